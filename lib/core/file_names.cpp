@@ -1,0 +1,66 @@
+#include "core/file_names.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/state.h"
+#include "core/text_utils.h"
+#include "core/warnings.h"
+
+namespace miralt::detail {
+
+namespace {
+
+bool exists(const std::string& name) {
+  std::error_code ec;
+  return std::filesystem::exists(name, ec);
+}
+
+}  // namespace
+
+int settleFileName(std::string& name, int fileMode) {
+  name = std::string(trimmed(name));
+  if (fileMode == 1) {
+    std::remove(name.c_str());
+    return 0;
+  }
+  if (fileMode == 2) {
+    if (!exists(name)) return 0;
+    QQSERR("Plotfile does exist");
+    return 169;
+  }
+  if (!exists(name)) return 0;
+
+  // Both separators count, so names written for either platform version alike.
+  const std::size_t slash = name.find_last_of("/\\");
+  const std::size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::string dir = name.substr(0, baseStart);
+  std::size_t point = name.find_last_of('.');
+  if (point == std::string::npos || point < baseStart) point = name.size();
+  const std::string base = name.substr(baseStart, point - baseStart);
+  const std::string ext = name.substr(point);
+  if (base.empty()) return 37;
+
+  const CoreState& c = state().core;
+  const std::string separator = c.versionSeparatorStyle == 0   ? "_"
+                                : c.versionSeparatorStyle == 1 ? "-"
+                                                               : "";
+  const int digits = c.versionDigits > 0 ? c.versionDigits : 4;
+  long limit = 1;
+  for (int i = 0; i < digits; ++i) limit *= 10;
+  for (long k = 1; k < limit; ++k) {
+    std::string number = std::to_string(k);
+    if (c.versionLeadingZeros && static_cast<int>(number.size()) < digits)
+      number.insert(0, static_cast<std::size_t>(digits) - number.size(), '0');
+    const std::size_t keep = 8 - (separator.size() + number.size());
+    const std::string candidate = dir + base.substr(0, keep) + separator + number + ext;
+    if (!exists(candidate)) {
+      name = candidate;
+      return 0;
+    }
+  }
+  QQSERR("Too many file versions");
+  return 170;
+}
+
+}  // namespace miralt::detail

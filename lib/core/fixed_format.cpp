@@ -1,0 +1,100 @@
+#include "core/fixed_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace miralt::detail {
+
+namespace {
+
+char* stars(char* out, int w) {
+  std::memset(out, '*', static_cast<std::size_t>(w));
+  return out + w;
+}
+
+// True when |value| * 10^d lies exactly halfway between two integers. For a binary
+// floating-point value that happens exactly when value * 2^(d+1) is an odd integer.
+bool isTie(double value, int d) {
+  double t = std::ldexp(value, d + 1);
+  if (!std::isfinite(t) || std::fabs(t) >= 0x1p53) return false;
+  return t == std::trunc(t) && std::fmod(std::fabs(t), 2.0) == 1.0;
+}
+
+}  // namespace
+
+char* formatF(char* out, double value, int w, int d) {
+  if (w <= 0) return out;
+  if (!std::isfinite(value)) return stars(out, w);
+  const bool negative = std::signbit(value);
+  double magnitude = std::fabs(value);
+  // to_chars rounds ties to even; Fortran rounds them away from zero.
+  if (isTie(magnitude, d)) magnitude = std::nextafter(magnitude, HUGE_VAL);
+
+  char digits[400];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, magnitude,
+                                 std::chars_format::fixed, d);
+  if (ec != std::errc()) return stars(out, w);
+  std::size_t len = static_cast<std::size_t>(end - digits);
+  const char* text = digits;
+  // "0.xx": the leading zero is optional and dropped when the field is too narrow.
+  const bool optionalZero = len >= 2 && digits[0] == '0' && digits[1] == '.';
+  std::size_t need = len + (negative ? 1 : 0);
+  if (need > static_cast<std::size_t>(w) && optionalZero) {
+    ++text;
+    --len;
+    --need;
+  }
+  if (d == 0 && !optionalZero) {
+    // Fw.0 writes the point after the integer part.
+    if (need + 1 > static_cast<std::size_t>(w)) return stars(out, w);
+  }
+  const std::size_t total = need + (d == 0 ? 1 : 0);
+  if (total > static_cast<std::size_t>(w)) return stars(out, w);
+  std::size_t pad = static_cast<std::size_t>(w) - total;
+  std::memset(out, ' ', pad);
+  char* p = out + pad;
+  if (negative) *p++ = '-';
+  std::memcpy(p, text, len);
+  p += len;
+  if (d == 0) *p++ = '.';
+  return p;
+}
+
+char* formatI(char* out, long long value, int w) {
+  if (w <= 0) return out;
+  char digits[24];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  std::size_t len = static_cast<std::size_t>(end - digits);
+  if (ec != std::errc() || len > static_cast<std::size_t>(w)) return stars(out, w);
+  std::size_t pad = static_cast<std::size_t>(w) - len;
+  std::memset(out, ' ', pad);
+  std::memcpy(out + pad, digits, len);
+  return out + w;
+}
+
+void appendF(std::string& out, double value, int w, int d) {
+  std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(w > 0 ? w : 0));
+  formatF(out.data() + at, value, w, d);
+}
+
+void appendI(std::string& out, long long value, int w) {
+  std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(w > 0 ? w : 0));
+  formatI(out.data() + at, value, w);
+}
+
+std::string fieldF(double value, int w, int d) {
+  std::string s;
+  appendF(s, value, w, d);
+  return s;
+}
+
+std::string fieldI(long long value, int w) {
+  std::string s;
+  appendI(s, value, w);
+  return s;
+}
+
+}  // namespace miralt::detail

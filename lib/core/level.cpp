@@ -1,0 +1,63 @@
+#include "core/level.h"
+
+#include <numbers>
+
+#include "core/state.h"
+#include "core/text_utils.h"
+#include "core/warnings.h"
+
+namespace miralt::detail {
+
+State& state() {
+  static State s;
+  return s;
+}
+
+void giveFirstUseValues() {
+  State& s = state();
+  CoreState& c = s.core;
+  c.firstUse = 1;
+  c.messageUnit = 6;
+  c.warningsOn = 1;
+  c.level = 0;
+  c.deviceCode = 0;
+  c.screenMode = 4;
+  c.versionDigits = 4;
+  c.versionSeparatorStyle = 0;
+  c.fileMode = 0;
+  c.errorFileMode = 0;
+  c.errorDeviceSwitch = 0;
+  c.fixed2500 = 2500;
+  c.fixed100 = 100;
+  c.fixed2 = 2;
+  c.fixed1 = 1;
+  PageState& p = s.page;
+  p.format = "DA4L";
+  p.width = 2969.f;
+  p.height = 2099.f;
+  p.scale = p.scaleX = p.scaleY = p.scaleZ = 1.f;
+  p.degToRad = static_cast<float>(std::numbers::pi / 180.0);
+  p.pi = static_cast<float>(std::numbers::pi);
+}
+
+int JQQLEV(int min, int max, std::string_view name) {
+  CoreState& c = state().core;
+  if (c.firstUse == 0) giveFirstUseValues();
+  c.routineName = blankFilled(name, 8);
+  if (c.level < min || c.level > max) {
+    WARNI1(3, c.level);
+    return 1;
+  }
+  return 0;
+}
+
+void CHKINI(std::string_view name) { JQQLEV(1, 3, name); }
+
+}  // namespace miralt::detail
+
+namespace miralt {
+
+void GETVER(float& x) { x = 10.2f; }
+void GETPLV(int& n) { n = 7; }
+
+}  // namespace miralt

@@ -1,0 +1,14 @@
+#pragma once
+// The level discipline every public routine starts with.
+#include <string_view>
+
+namespace miralt::detail {
+
+// 0 when the level lies in [min, max]; otherwise warning 3 with the level, and 1.
+int JQQLEV(int min, int max, std::string_view name);
+// The same for levels 1 to 3, for setters that report a wrong level and carry on.
+void CHKINI(std::string_view name);
+// First-use values, given once by the first level check.
+void giveFirstUseValues();
+
+}  // namespace miralt::detail

@@ -1,0 +1,27 @@
+#pragma once
+// The one process-wide state block, composed of one plain struct per subsystem.
+// Zero at start; first-use values at the first level check; defaults at every MIRINI.
+#include "axis/axis_state.h"
+#include "colour/colour_state.h"
+#include "core/core_state.h"
+#include "device/device_state.h"
+#include "image/image_state.h"
+#include "line/line_state.h"
+#include "text/text_state.h"
+
+namespace miralt::detail {
+
+struct State {
+  CoreState core;
+  PageState page;
+  AxisState axis;
+  LineState line;
+  ColourState colour;
+  TextState text;
+  DeviceState device;
+  ImageState image;
+};
+
+State& state();
+
+}  // namespace miralt::detail

@@ -1,0 +1,24 @@
+#pragma once
+// Numbered warnings: texts, line layouts, the counter, the console and the error file.
+#include <string_view>
+
+namespace miralt::detail {
+
+void WARNIN(int n);
+void QQERROR(int n, std::string_view text);
+void WARNI1(int n, int value);
+void WARNC1(int n, std::string_view value);
+void QQSERR(std::string_view text);
+void QQERRFIL();
+
+// Writes one record on the message unit (console or error file); nothing for unit 0.
+void writeMessageLine(std::string_view line);
+// Closes the error file if open and returns the message unit from 17 to 6.
+void closeErrorFile();
+
+// Range, keyword and date checks; 0 when accepted.
+int JQQVAL(int value, int min, int max);
+int JQQIND(std::string_view list, int n, std::string_view key);
+int JQQDAT(int day, int month, int year);
+
+}  // namespace miralt::detail

@@ -1,0 +1,55 @@
+#pragma once
+// The one interface through which everything that draws reaches the chosen output.
+// MIRINI makes one Device from the device code (device_factory.cpp); no other code
+// switches on device codes where a virtual call can do.
+
+namespace miralt::detail {
+
+class RasterBuffer;
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  // Start-up of this output kind (file header, window, buffer). False when the output
+  // cannot be prepared; MIRINI then falls back to level 0.
+  virtual bool start() = 0;
+
+  // One point in plot coordinates with a pen code (2 draw, 3 move, 999 finish the pending
+  // path; the file writers know further codes). The device applies its own scaling.
+  virtual void draw(float x, float y, int pen) = 0;
+
+  // A colour change: the colour value as given to QQSCLR, its colour-table index (or -1
+  // for an explicit colour) and its red, green and blue parts.
+  virtual void colour(int value, int index, Rgb rgb) = 0;
+
+  // LINWID's action on this output; most outputs leave wide lines to the software strokes.
+  virtual void lineWidth(int /*width*/) {}
+
+  // DBOX fast path: an axis-parallel rectangle in plot coordinates filled in a colour.
+  // False when the output has none and the caller must fill with lines.
+  virtual bool fillBox(int /*x*/, int /*y*/, int /*w*/, int /*h*/, int /*value*/, Rgb /*rgb*/) {
+    return false;
+  }
+
+  // DAREAF fast path for the solid pattern: a closed polygon in plot coordinates.
+  virtual bool fillPolygon(const float* /*x*/, const float* /*y*/, int /*n*/) { return false; }
+
+  // Hardware clipping to a rectangle in plot coordinates (QQHWCLP); on false, removed.
+  virtual void clip(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, bool /*on*/) {}
+
+  virtual void erase() {}  // ERASE on this output
+  virtual void flush() {}  // SENDBF
+
+  // MIRFIN's ending of this output. Returns true when a plot file was written.
+  virtual bool finish() = 0;
+
+  // The pixel buffer behind screen and raster outputs, for the image routines.
+  virtual RasterBuffer* raster() { return nullptr; }
+};
+
+}  // namespace miralt::detail

@@ -1,0 +1,20 @@
+#pragma once
+// Members of the state block owned by the device subsystem.
+#include <memory>
+#include <string>
+
+#include "device/device.h"
+
+namespace miralt::detail {
+
+struct DeviceState {
+  std::unique_ptr<Device> device;  // the output chosen at MIRINI
+  float scale = 0.f;               // plot coordinates to device units
+  int colourDepth = 0;
+  int vectorCount = 0;             // draws sent to the device since MIRINI
+  std::string plotFileName;
+  int plotFileNameGiven = 0;
+  int plotFileUnit = 0;            // 15 plot file, 6 console
+};
+
+}  // namespace miralt::detail

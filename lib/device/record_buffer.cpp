@@ -1,0 +1,98 @@
+#include "device/record_buffer.h"
+
+namespace miralt::detail {
+
+RecordBuffer::~RecordBuffer() {
+  if (file_) std::fclose(file_);
+}
+
+bool RecordBuffer::open(const std::string& path, Kind kind) {
+  if (file_) std::fclose(file_);
+  file_ = std::fopen(path.c_str(), "wb");
+  kind_ = kind;
+  pending_.clear();
+  pending_.reserve(kCapacity);
+  records_ = 0;
+  if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+  return file_ != nullptr;
+}
+
+void RecordBuffer::writeRecord(std::string_view a, std::string_view b) {
+  ++records_;
+  if (!file_) return;
+  std::fwrite(a.data(), 1, a.size(), file_);
+  std::fwrite(b.data(), 1, b.size(), file_);
+  if (kind_ != Kind::BinaryRecords) std::fputc('\n', file_);
+}
+
+void RecordBuffer::append(std::string_view item) {
+  const std::size_t fill = pending_.size();
+  if (fill + item.size() <= kCapacity) {
+    pending_.append(item);
+    return;
+  }
+  if (kind_ != Kind::TextLines && fill != kCapacity) {
+    // Split the item: complete this record, carry the rest into the next ones.
+    const std::size_t room = kCapacity - fill;
+    writeRecord(pending_, item.substr(0, room));
+    pending_.clear();
+    item.remove_prefix(room);
+    while (item.size() > kCapacity) {
+      writeRecord(item.substr(0, kCapacity));
+      item.remove_prefix(kCapacity);
+    }
+    pending_.assign(item);
+    return;
+  }
+  writeRecord(pending_);
+  pending_.clear();
+  if (item.size() > kCapacity && kind_ != Kind::TextLines) {
+    append(item);
+    return;
+  }
+  pending_.append(item);
+}
+
+void RecordBuffer::appendPostScript(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t blank = text.find(' ', start);
+    std::size_t end = blank == std::string_view::npos ? text.size() : blank + 1;
+    std::string_view word = text.substr(start, end - start);
+    start = end;
+    // A lone blank is dropped, so runs of blanks collapse to one.
+    if (word == " ") continue;
+    if (pending_.size() + word.size() > kCapacity) {
+      writeRecord(pending_);
+      pending_.clear();
+    }
+    pending_.append(word);
+  }
+}
+
+void RecordBuffer::flushPostScript() {
+  writeRecord(pending_);
+  pending_.clear();
+}
+
+void RecordBuffer::writeLine(std::string_view line) {
+  if (!pending_.empty()) {
+    writeRecord(pending_);
+    pending_.clear();
+  }
+  writeRecord(line);
+}
+
+void RecordBuffer::close(bool padLast) {
+  if (!pending_.empty()) {
+    if (padLast) pending_.resize(kCapacity, ' ');
+    writeRecord(pending_);
+    pending_.clear();
+  }
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+}
+
+}  // namespace miralt::detail

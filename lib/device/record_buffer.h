@@ -1,0 +1,50 @@
+#pragma once
+// The plot file of the text and CGM outputs, written in records of at most 80 characters
+// through one buffered stream (QQSBUF, QPSBUF).
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace miralt::detail {
+
+class RecordBuffer {
+ public:
+  enum class Kind {
+    TextLines,     // each record one line; items are never split (HP-GL, Java, PostScript, ...)
+    SplitLines,    // each record one line; items split to fill records (GKSM)
+    BinaryRecords  // fixed 80-byte records without line ends; items split (CGM)
+  };
+
+  RecordBuffer() = default;
+  RecordBuffer(const RecordBuffer&) = delete;
+  RecordBuffer& operator=(const RecordBuffer&) = delete;
+  ~RecordBuffer();
+
+  // Creates the file; false (and errno set) when it cannot be created.
+  bool open(const std::string& path, Kind kind);
+  bool isOpen() const { return file_ != nullptr; }
+
+  void append(std::string_view item);          // QQSBUF
+  void appendPostScript(std::string_view text);  // QPSBUF with text
+  void flushPostScript();                       // QPSBUF with N = -1
+
+  // Writes a pending record (blank-filled to 80 when padLast), then one line of its own.
+  void writeLine(std::string_view line);
+  // Writes the pending record, blank-filled to the full capacity when padLast, and closes.
+  void close(bool padLast);
+
+  int fill() const { return static_cast<int>(pending_.size()); }
+  int recordCount() const { return records_; }
+
+  static constexpr int kCapacity = 80;
+
+ private:
+  void writeRecord(std::string_view a, std::string_view b = {});
+
+  std::FILE* file_ = nullptr;
+  Kind kind_ = Kind::TextLines;
+  std::string pending_;
+  int records_ = 0;  // records written (the CGM record counter)
+};
+
+}  // namespace miralt::detail

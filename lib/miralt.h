@@ -1,0 +1,64 @@
+#pragma once
+// MIRALT: the public interface. One routine per operation; all settings live in one
+// state block. Character arguments ignore trailing blanks; keyword arguments count their
+// first four characters, case-insensitive. Reals are single precision.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace miralt {
+
+// ---- Library core: versions, warnings, character utilities -----------------------------
+void GETVER(float& x);
+void GETPLV(int& n);
+void ERRMES(int n);
+void UPSTR(std::string& s);
+int TRMLEN(std::string_view s);
+void DSBLNK(std::string& s);
+
+// ---- Output selection, initialisation and termination -----------------------------------
+void METAFL(std::string_view cfmt);
+void SCRMOD(std::string_view cmode);
+void SETFIL(std::string_view cfile);
+void FILMOD(std::string_view cmode);
+void MIRINI();
+void MIRFIN();
+void RESALL();
+void PAGERA();
+void ERASE();
+void SENDBF();
+
+// ---- Axis parameters and systems ----------------------------------------------------------
+void AXSPOS(int nxa, int nya);
+void AXSLEN(int nxl, int nyl);
+void LABDIG(int ndig, std::string_view cax);
+void TICKS(int ntic, std::string_view cax);
+void NAME(std::string_view cname, std::string_view cax);
+void TITLIN(std::string_view ctitle, int nlin);
+void AXSBGD(int nclr);
+void GRAF(float xa, float xe, float xor_, float xstp, float ya, float ye, float yor, float ystp);
+void ENDGRF();
+void GRID(int ix, int iy);
+void TITLE();
+
+// ---- Lines and curves -------------------------------------------------------------------------
+void LINE(int nx1, int ny1, int nx2, int ny2);
+void XMOVE(float x, float y);
+void XDRAW(float x, float y);
+void CURVE(const float* xray, const float* yray, int n);
+
+// ---- Colour -------------------------------------------------------------------------------------
+void COLOR(std::string_view cname);
+void SETCLR(int nclr);
+void SETRGB(float xr, float xg, float xb);
+int INTRGB(float xr, float xg, float xb);
+void SETVLT(std::string_view cvlt);
+
+// ---- Text and fonts -----------------------------------------------------------------------------
+void COMPLX();
+void HEIGHT(int nhchar);
+void ANGLE(int nang);
+void MESSAG(std::string_view cstr, int nx, int ny);
+int NLMESS(std::string_view cstr);
+
+}  // namespace miralt

@@ -1,0 +1,114 @@
+#include "core/warnings.h"
+
+#include <gtest/gtest.h>
+
+#include "core/level.h"
+#include "core/state.h"
+#include "miralt.h"
+#include "support/scratch.h"
+
+namespace miralt::detail {
+namespace {
+
+using WarningsTest = miralt::testing::LibraryTest;
+
+std::string captured(void (*action)()) {
+  ::testing::internal::CaptureStdout();
+  action();
+  return ::testing::internal::GetCapturedStdout();
+}
+
+TEST_F(WarningsTest, LevelErrorLineLayout) {
+  EXPECT_EQ(captured([] { EXPECT_EQ(JQQLEV(2, 3, "CURVE"), 1); }),
+            " <<<< Warning   3: Incorrect level in CURVE!   (   0)\n");
+  state().core.level = 1;
+  EXPECT_EQ(captured([] { WARNI1(3, 1); }),
+            " <<<< Warning   3: Incorrect level in CURVE!   (   1)\n");
+  EXPECT_EQ(state().core.warningCount, 2);
+}
+
+TEST_F(WarningsTest, ValueWidthsAndCharacterValues) {
+  JQQLEV(0, 3, "TEST");
+  struct Case {
+    int value;
+    const char* field;
+  } cases[] = {{12345, "   12345"}, {-999, "-999"}, {-1000, "   -1000"}, {9999, "9999"}};
+  for (const Case& c : cases) {
+    ::testing::internal::CaptureStdout();
+    WARNI1(2, c.value);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              std::string(" <<<< Warning   2: Incorrect parameter in TEST!   (") + c.field + ")\n");
+  }
+  ::testing::internal::CaptureStdout();
+  WARNC1(2, "rev   ");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            " <<<< Warning   2: Incorrect parameter in TEST!   (rev)\n");
+}
+
+TEST_F(WarningsTest, ErrmesBadNumbersAndServiceTexts) {
+  JQQLEV(0, 3, "TEST");
+  EXPECT_EQ(captured([] { ERRMES(77); }), " <<<< Incorrect parameter in ERRMES!  77\n");
+  EXPECT_EQ(state().core.messageBuffer, std::string(80, ' '));
+  EXPECT_EQ(captured([] {
+              QQSERR("Plotfile does exist");
+              WARNIN(169);
+            }),
+            " <<<< Warning 169: Plotfile does exist in TEST!\n");
+  EXPECT_EQ(captured([] { WARNIN(58); }), " <<<< Warning  58: Array is out of screen in TEST!\n");
+}
+
+TEST_F(WarningsTest, SwitchOffCountsWithoutPrinting) {
+  JQQLEV(0, 3, "TEST");
+  state().core.warningsOn = 0;
+  EXPECT_EQ(captured([] { WARNIN(2); }), "");
+  EXPECT_EQ(state().core.warningCount, 1);
+}
+
+TEST_F(WarningsTest, ErrorFileTakesTheLinesWithVersions) {
+  JQQLEV(0, 3, "TEST");
+  state().core.errorDeviceSwitch = 1;
+  state().core.messageUnit = 17;
+  { std::ofstream("miralt.err") << "old\n"; }
+  EXPECT_EQ(captured([] { WARNIN(36); }), "");
+  closeErrorFile();
+  EXPECT_EQ(miralt::testing::readFile("miralt_1.err"),
+            " <<<< Warning  36: File error in TEST!\n");
+  EXPECT_EQ(state().core.messageUnit, 6);
+}
+
+TEST_F(WarningsTest, Checks) {
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(JQQIND("ERAS+NOER+REVE+NORE+AUTO", 5, "revers"), 3);
+  EXPECT_EQ(JQQIND("ERAS+NOER+REVE+NORE+AUTO", 5, "rev"), 0);
+  EXPECT_EQ(JQQVAL(5, 1, 0), 0);
+  EXPECT_EQ(JQQVAL(0, 1, 0), 1);
+  EXPECT_EQ(JQQDAT(29, 2, 2011), 1);
+  EXPECT_EQ(JQQDAT(29, 2, 2012), 0);
+  EXPECT_EQ(JQQDAT(31, 4, 2012), 0);
+  EXPECT_EQ(JQQDAT(1, 13, 2012), 1);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("(rev)\n"), std::string::npos);
+  EXPECT_NE(out.find("(   0)\n"), std::string::npos);
+  EXPECT_NE(out.find("(  29)\n"), std::string::npos);
+  EXPECT_NE(out.find("(  13)\n"), std::string::npos);
+  EXPECT_EQ(state().core.warningCount, 4);
+}
+
+TEST_F(WarningsTest, VersionQueriesNeedNoLevel) {
+  float v = 0;
+  int n = 0;
+  EXPECT_EQ(captured([] {
+              float x;
+              int m;
+              GETVER(x);
+              GETPLV(m);
+            }),
+            "");
+  GETVER(v);
+  GETPLV(n);
+  EXPECT_FLOAT_EQ(v, 10.2f);
+  EXPECT_EQ(n, 7);
+}
+
+}  // namespace
+}  // namespace miralt::detail
