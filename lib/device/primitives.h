@@ -1,0 +1,24 @@
+#pragma once
+// The narrow waist between everything that draws and the chosen output: every line point
+// ends in XJDRAW, every colour change in QQSCLR.
+#include <string_view>
+
+namespace miralt::detail {
+
+void XJDRAW(float x, float y, int ipen);  // plot coordinates; pen 2 draw, 3 move
+void QQSCLR(int iclr);                    // colour value: index, or 0x01BBGGRR
+void SHWVLT();
+
+void QQSBUF(std::string_view item);       // record buffer of the text and CGM outputs
+void QPSBUF(std::string_view text);       // PostScript line buffer
+void QPSBUFFlush();                       // QPSBUF with N = -1
+
+// Device-level fills and frames with their fast paths.
+void DBOX(int nx, int ny, int nw, int nh, int iclr);
+void DAREAF(const float* xray, const float* yray, int n);
+void DFRAME(int nx, int ny, int nw, int nh, int nthk, float angle);
+
+void GBYT01(int i2, int& ilo, int& ihi);
+void GBYT03(int irgb, int& ir, int& ig, int& ib);
+
+}  // namespace miralt::detail
