@@ -27,6 +27,9 @@ class Device {
   // for an explicit colour) and its red, green and blue parts.
   virtual void colour(int value, int index, Rgb rgb) = 0;
 
+  // SHWVLT: the colour table (256 entries 0x00RRGGBB) for indexed screens and rasters.
+  virtual void colourTable(const int* /*table*/, int /*n*/) {}
+
   // LINWID's action on this output; most outputs leave wide lines to the software strokes.
   virtual void lineWidth(int /*width*/) {}
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "device/device.h"
+#include "device/record_buffer.h"
 
 namespace miralt::detail {
 
@@ -15,6 +16,7 @@ struct DeviceState {
   std::string plotFileName;
   int plotFileNameGiven = 0;
   int plotFileUnit = 0;            // 15 plot file, 6 console
+  RecordBuffer records;            // the plot file of the record-oriented outputs
 };
 
 }  // namespace miralt::detail
