@@ -6,6 +6,17 @@ RecordBuffer::~RecordBuffer() {
   if (file_) std::fclose(file_);
 }
 
+RecordBuffer& RecordBuffer::operator=(RecordBuffer&& other) noexcept {
+  if (this != &other) {
+    if (file_) std::fclose(file_);
+    file_ = std::exchange(other.file_, nullptr);
+    kind_ = other.kind_;
+    pending_ = std::move(other.pending_);
+    records_ = other.records_;
+  }
+  return *this;
+}
+
 bool RecordBuffer::open(const std::string& path, Kind kind) {
   if (file_) std::fclose(file_);
   file_ = std::fopen(path.c_str(), "wb");

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace miralt::detail {
 
@@ -18,6 +19,8 @@ class RecordBuffer {
   RecordBuffer() = default;
   RecordBuffer(const RecordBuffer&) = delete;
   RecordBuffer& operator=(const RecordBuffer&) = delete;
+  RecordBuffer(RecordBuffer&& other) noexcept { *this = std::move(other); }
+  RecordBuffer& operator=(RecordBuffer&& other) noexcept;
   ~RecordBuffer();
 
   // Creates the file; false (and errno set) when it cannot be created.
