@@ -228,10 +228,6 @@ float QQXLAB(float a, float e, float& step, int k, int icode) {
   return backwards ? a - static_cast<float>(days) : a + static_cast<float>(days);
 }
 
-void resetDateLabels() {
-  for (DateLabelForm& f : state().axis.dateForms) f = DateLabelForm{};
-}
-
 }  // namespace miralt::detail
 
 namespace miralt {

@@ -1,6 +1,7 @@
 #pragma once
 // Calendar arithmetic from the base date, and the texts and positions of date labels.
 // Day numbers count days from the base date (BASDAT): 0 on it, negative before it.
+// The date members of AxisState take their defaults with the rest of it at RESALL.
 // The public INCDAT, TRFDAT, NWKDAY and BASDAT are declared in miralt.h.
 #include <string>
 #include <string_view>
@@ -32,8 +33,5 @@ int JQQNLB(float a, float e, int icode);
 // The day number of label k (0 is a itself), counted back from a when e < a; step is the
 // nominal interval in days (30, or 365, 730, 1461 for 12, 24, 48 months).
 float QQXLAB(float a, float e, float& step, int k, int icode);
-
-// Date-label forms and intervals to their defaults (RESALL); the base date stays.
-void resetDateLabels();
 
 }  // namespace miralt::detail

@@ -164,10 +164,6 @@ TEST_F(Dates, LabelTexts) {
     QQLBDT(c.day, c.month, c.year, 1, text);
     EXPECT_EQ(text, blankFilled(c.text, 32)) << c.text;
   }
-  resetDateLabels();
-  std::string text;
-  QQLBDT(5, 7, 1999, 1, text);
-  EXPECT_EQ(text, blankFilled("5-Jul-1999", 32));
 }
 
 TEST_F(Dates, JoiningParts) {
