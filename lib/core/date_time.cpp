@@ -2,17 +2,11 @@
 
 #include <optional>
 
-#include "core/fixed_format.h"
-
 namespace miralt::detail {
 
 namespace {
 
 std::optional<std::tm> fixedMoment;
-
-std::string twoDigits(int v) {
-  return {static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
-}
 
 }  // namespace
 
@@ -23,18 +17,26 @@ void fixClock(const std::tm* moment) {
     fixedMoment.reset();
 }
 
-DateTime DATTIM() {
-  std::tm t{};
+void DATTIM(std::string& cdate, std::string& ctime) {
+  std::tm local{};
   if (fixedMoment) {
-    t = *fixedMoment;
+    local = *fixedMoment;
   } else {
-    const std::time_t now = std::time(nullptr);
-    localtime_r(&now, &t);
+    std::time_t now = std::time(nullptr);
+    localtime_r(&now, &local);
   }
-  DateTime dt;
-  dt.date = twoDigits(t.tm_mday) + "." + twoDigits(t.tm_mon + 1) + "." + fieldI(t.tm_year + 1900, 4);
-  dt.time = twoDigits(t.tm_hour) + ":" + twoDigits(t.tm_min) + ":" + twoDigits(t.tm_sec);
-  return dt;
+  char d[16], t[16];
+  std::strftime(d, sizeof d, "%d.%m.%Y", &local);
+  std::strftime(t, sizeof t, "%H:%M:%S", &local);
+  cdate = d;
+  ctime = t;
+}
+
+std::string dateStamp(const std::string& cdate, const std::string& ctime) {
+  std::string s = cdate.substr(6, 4) + cdate.substr(3, 2) + cdate.substr(0, 2);
+  for (char c : ctime)
+    if (c != ':') s += c;
+  return s;
 }
 
 }  // namespace miralt::detail

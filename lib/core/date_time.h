@@ -1,17 +1,15 @@
 #pragma once
-// Date and time of the run, as the protocol and the file headers show them.
+// The system clock as the run protocol and the file headers show it.
 #include <ctime>
 #include <string>
 
 namespace miralt::detail {
 
-struct DateTime {
-  std::string date;  // dd.mm.yyyy
-  std::string time;  // hh:mm:ss
-};
+// date "dd.mm.yyyy", time "hh:mm:ss" in local time.
+void DATTIM(std::string& cdate, std::string& ctime);
 
-// The local date and time of the system clock.
-DateTime DATTIM();
+// The fourteen digits yyyymmddhhmmss of a DATTIM date and time.
+std::string dateStamp(const std::string& cdate, const std::string& ctime);
 
 // Makes DATTIM report the given moment instead of the clock (nullptr: the clock again),
 // so that outputs carrying a date can be compared to the character.

@@ -24,14 +24,15 @@ std::string fileRecord(std::string_view label, std::string_view name) {
 
 std::vector<std::string> protocolRecords(int mode) {
   const State& s = state();
-  const DateTime now = DATTIM();
+  std::string date, time;
+  DATTIM(date, time);
   const std::string frame = "  " + std::string(66, '<');
   std::vector<std::string> r;
   r.push_back("   ");
   r.push_back(frame);
   r.push_back("  <<" + std::string(16, ' ') + "END  OF  MIRALT / VERSION " + fieldF(10.2, 4, 1) +
               ".7 " + std::string(13, ' ') + "<<");
-  r.push_back("  <<  Date    : " + now.date + "  Time    : " + now.time +
+  r.push_back("  <<  Date    : " + date + "  Time    : " + time +
               "  Pageformat: " + blankFilled(s.page.format, 4) + "  <<");
   r.push_back("  <<  Vectors : " + leftAdjusted(s.device.vectorCount, 10) +
               "  Warnings: " + leftAdjusted(s.core.warningCount, 8) +

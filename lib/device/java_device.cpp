@@ -45,11 +45,12 @@ bool JavaDevice::start() {
   DeviceState& d = state().device;
   const PageState& p = state().page;
   d.scale = windowScale(p.windowWidth, p.windowHeight);
-  const DateTime now = DATTIM();
+  std::string date, time;
+  DATTIM(date, time);
   RecordBuffer& out = d.records;
   out.writeLine("// MIRALT Java Metafile");
   out.writeLine("// Creator: MIRALT " + fieldF(10.2, 4, 1));
-  out.writeLine("// Date   : " + now.date + ", " + now.time);
+  out.writeLine("// Date   : " + date + ", " + time);
   out.writeLine("// Size   : " + fieldI(p.windowWidth, 5) + " " + fieldI(p.windowHeight, 5));
   out.writeLine("");
   out.writeLine("import java.applet.*;");
