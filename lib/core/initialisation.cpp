@@ -8,6 +8,7 @@
 #include "core/warnings.h"
 #include "device/device_factory.h"
 #include "miralt.h"
+#include "text/text_engine.h"
 
 namespace miralt::detail {
 
@@ -117,6 +118,7 @@ void RESALL() {
   // Each subsystem restores its own defaults.
   resetCore();
   resetAxisState();
+  resetTextState();
 }
 
 void MIRINI() {
