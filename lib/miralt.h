@@ -46,6 +46,9 @@ void LINE(int nx1, int ny1, int nx2, int ny2);
 void XMOVE(float x, float y);
 void XDRAW(float x, float y);
 void CURVE(const float* xray, const float* yray, int n);
+void LINTYP(int ntyp);
+void MYLINE(const int* nray, int n);
+void LINWID(int nwidth);
 
 // ---- Colour -------------------------------------------------------------------------------------
 void COLOR(std::string_view cname);
