@@ -56,6 +56,7 @@ void SETCLR(int nclr);
 void SETRGB(float xr, float xg, float xb);
 int INTRGB(float xr, float xg, float xb);
 void SETVLT(std::string_view cvlt);
+void MYVLT(const float* xr, const float* xg, const float* xb, int n);
 
 // ---- Text and fonts -----------------------------------------------------------------------------
 void COMPLX();
