@@ -42,7 +42,7 @@ void chooseTable(int t) {
   ColourState& c = s.colour;
   const int code = s.core.deviceCode;
   const Output out(code);
-  if (code >= 301 && code <= 400) t = 0;
+  if (out.hpgl) t = 0;  // the pens of a plotter
 
   // Named colours, adjusted for the output.
   const bool grey = t == 3 || t == 6;

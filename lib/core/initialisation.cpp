@@ -120,7 +120,9 @@ using namespace detail;
 
 void RESALL() {
   // Each subsystem restores its own defaults.
+  resetColourState();
   resetCore();
+  resetLineState();
 }
 
 void MIRINI() {
