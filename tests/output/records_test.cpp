@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "core/date_time.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "device/primitives.h"
@@ -46,18 +47,48 @@ TEST_F(RecordsTest, GksmPointsMarkersAndColours) {
   EXPECT_EQ(end(), expected);
 }
 
-TEST_F(RecordsTest, ExplicitAndIndexedColours) {
+TEST_F(RecordsTest, JavaColoursAndErase) {
   begin("JAVA");
   state().colour.table[3] = 0x00FFFF;  // index 3: cyan
   QQSCLR(0x01000000 + 255);
   QQSCLR(0x01FF8000);
   QQSCLR(3);
   EXPECT_EQ(state().colour.current, 3);
+  ERASE();
   const std::vector<std::string> records = end();
-  const std::vector<std::string> colours(records.end() - 5, records.end() - 2);
-  EXPECT_EQ(colours, (std::vector<std::string>{"  g.setColor (new Color (255,0,0));",
-                                               "  g.setColor (new Color (0,128,255));",
-                                               "  g.setColor (new Color (0,255,255));"}));
+  const std::vector<std::string> tail(records.end() - 6, records.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"  g.setColor (new Color (255,0,0));",
+                                            "  g.setColor (new Color (0,128,255));",
+                                            "  g.setColor (new Color (0,255,255));",
+                                            "  g.clearRect (0,0,853,603);", "  }", "}"}));
+}
+
+TEST_F(RecordsTest, JavaHeaderAndLines) {
+  std::tm moment{};
+  moment.tm_year = 126, moment.tm_mon = 11, moment.tm_mday = 24;
+  moment.tm_hour = 18, moment.tm_min = 30;
+  fixClock(&moment);
+  begin("JAVA");
+  fixClock(nullptr);
+  XJDRAW(100.f, 200.f, 3);  // moves only remember the point
+  XJDRAW(2969.f, 2099.f, 2);
+  XJDRAW(0.f, 0.f, 2);
+  const std::vector<std::string> expected = {
+      "// MIRALT Java Metafile",
+      "// Creator: MIRALT 10.2",
+      "// Date   : 24.12.2026, 18:30:00",
+      "// Size   :   853   603",
+      "",
+      "import java.applet.*;",
+      "import java.awt.*;",
+      "",
+      "public class MIRALT extends Applet {",
+      "public void paint(Graphics g) {",
+      "  g.drawLine (29,57,852,602);",
+      "  g.drawLine (852,602,0,0);",
+      "  }",
+      "}"};
+  EXPECT_EQ(end(), expected);
 }
 
 TEST_F(RecordsTest, HpglSheetItemsAndFinish) {
