@@ -84,6 +84,7 @@ TEST_F(RecordsTest, JavaHeaderAndLines) {
       "",
       "public class MIRALT extends Applet {",
       "public void paint(Graphics g) {",
+      "  g.setColor (new Color (0,0,0));",  // the foreground of MIRINI
       "  g.drawLine (29,57,852,602);",
       "  g.drawLine (852,602,0,0);",
       "  }",
