@@ -1,12 +1,12 @@
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/level.h"
 #include "core/state.h"
-#include "device/device.h"
 #include "miralt.h"
+#include "line/line_state.h"
+#include "support/recording_device.h"
 #include "support/scratch.h"
 #include "text/text_engine.h"
 
@@ -21,40 +21,33 @@ struct Pen {
   bool operator==(const Pen&) const = default;
 };
 
-class RecordingDevice : public detail::Device {
- public:
-  explicit RecordingDevice(std::vector<Pen>& out) : out_(out) {}
-  bool start() override { return true; }
-  void draw(float x, float y, int pen) override {
-    if (pen == 2 || pen == 3) out_.push_back({x, y, pen});
-  }
-  void colour(int, int, detail::Rgb) override {}
-  bool finish() override { return false; }
-
- private:
-  std::vector<Pen>& out_;
-};
-
 class TextOutputTest : public testing::LibraryTest {
  protected:
-  TextOutputTest() {
-    detail::giveFirstUseValues();
-    state().core.level = 1;
+  TextOutputTest() : device_(testing::installRecordingDevice()) {
     state().page.nxp = 2969;
     state().page.nyp = 2099;
-    state().device.device = std::make_unique<RecordingDevice>(pens_);
+    detail::resetLineState();
     detail::resetTextState();
+  }
+
+  // Moves and draws that reached the output since the last look.
+  std::vector<Pen>& pens() {
+    for (const auto& p : device_.points)
+      if (p.pen == 2 || p.pen == 3) pens_.push_back({p.x, p.y, p.pen});
+    device_.points.clear();
+    return pens_;
   }
 
   // Lowest and highest y of the points drawn since the last call.
   std::pair<float, float> verticalExtent() {
     float lo = 1e9f, hi = -1e9f;
-    for (const Pen& p : pens_) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+    for (const Pen& p : pens()) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
     pens_.clear();
     return {lo, hi};
   }
   const detail::TextState& text() { return state().text; }
 
+  testing::RecordingDevice& device_;
   std::vector<Pen> pens_;
 };
 
@@ -75,9 +68,9 @@ TEST_F(TextOutputTest, ComplexCapitalAIsWiderThanItsCell) {
   MESSAG("A", 100, 100);
   EXPECT_FLOAT_EQ(text().penX, 140.5f);
   // The left serif, scaled by 35/20.
-  ASSERT_GE(pens_.size(), 2u);
-  EXPECT_EQ(pens_[0], (Pen{100.f, 135.f, 3}));
-  EXPECT_EQ(pens_[1], (Pen{110.5f, 135.f, 2}));
+  ASSERT_GE(pens().size(), 2u);
+  EXPECT_EQ(pens()[0], (Pen{100.f, 135.f, 3}));
+  EXPECT_EQ(pens()[1], (Pen{110.5f, 135.f, 2}));
 }
 
 TEST_F(TextOutputTest, BlankAndOverlongTextsDrawNothing) {
@@ -90,9 +83,9 @@ TEST_F(TextOutputTest, BlankAndOverlongTextsDrawNothing) {
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
             " <<<< Warning 175: Internal string overflow in MESSAG!\n"
             " <<<< Warning 175: Internal string overflow in MESSAG!\n");
-  EXPECT_TRUE(pens_.empty());
+  EXPECT_TRUE(pens().empty());
   MESSAG(std::string(256, 'x'), 100, 100);
-  EXPECT_FALSE(pens_.empty());
+  EXPECT_FALSE(pens().empty());
 }
 
 TEST_F(TextOutputTest, AngleNinetyRunsUpwards) {
@@ -100,7 +93,7 @@ TEST_F(TextOutputTest, AngleNinetyRunsUpwards) {
   MESSAG("AB", 100, 500);
   EXPECT_NEAR(text().penX, 135.f, 1e-4);  // baseline to the right of the corner
   EXPECT_NEAR(text().penY, 430.f, 1e-4);
-  for (const Pen& p : pens_) {
+  for (const Pen& p : pens()) {
     EXPECT_LE(p.x, 135.f + 1e-3f);
     EXPECT_GE(p.x, 100.f - 1e-3f);
   }
@@ -112,7 +105,7 @@ TEST_F(TextOutputTest, ExponentIsRaisedAndSmaller) {
   MESSAG("10[3", 100, 100);
   // The digits 1 and 0 at h = 36, then the 3 at nint(0.8 * 36) = 29, raised by 0.6 * 36.
   std::vector<Pen> digits, exponent;
-  for (const Pen& p : pens_) (p.x < 170.f ? digits : exponent).push_back(p);
+  for (const Pen& p : pens()) (p.x < 170.f ? digits : exponent).push_back(p);
   pens_ = digits;
   EXPECT_EQ(verticalExtent(), std::make_pair(100.f, 135.f));
   pens_ = exponent;
@@ -126,7 +119,7 @@ TEST_F(TextOutputTest, ExponentIsRaisedAndSmaller) {
   // "$" ends the exponent: the 4 is full size on the baseline again.
   MESSAG("10[3$4", 100, 100);
   std::vector<Pen> four;
-  for (const Pen& p : pens_)
+  for (const Pen& p : pens())
     if (p.x >= 198.f) four.push_back(p);
   pens_ = four;
   EXPECT_EQ(verticalExtent(), std::make_pair(100.f, 135.f));
@@ -136,10 +129,10 @@ TEST_F(TextOutputTest, ContinuationDrawsLikeOneString) {
   COMPLX();
   MESSAG("AB", 100, 100);
   MESSAG("C", 999, 999);
-  const std::vector<Pen> pieces = pens_;
+  const std::vector<Pen> pieces = pens();
   pens_.clear();
   MESSAG("ABC", 100, 100);
-  EXPECT_EQ(pieces, pens_);
+  EXPECT_EQ(pieces, pens());
 }
 
 TEST_F(TextOutputTest, LowerLeftOriginMirrorsTheCorner) {
@@ -156,7 +149,7 @@ TEST_F(TextOutputTest, StartAndEndOutsideThePageAreReported) {
             " <<<< Warning: Startpoint (  -50/  100) in MESSAG out of page - (Text on ...)\n"
             " <<<< Warning: Endpoint   ( 3005/  135) in MESSAG out of page - (ABC...)\n");
   EXPECT_EQ(state().core.warningCount, 2);
-  EXPECT_FALSE(pens_.empty());  // drawn all the same
+  EXPECT_FALSE(pens().empty());  // drawn all the same
 }
 
 TEST_F(TextOutputTest, HeightAngleAndDtextSettings) {
