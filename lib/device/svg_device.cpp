@@ -235,9 +235,15 @@ void SvgDevice::QQSVG6(int r, int g, int b, char* hex) {
 
 void SvgDevice::colour(int /*value*/, int /*index*/, Rgb rgb) { QQSVG3(rgb.r, rgb.g, rgb.b); }
 
-void SvgDevice::lineWidth(int /*width*/) {
-  // Wide lines come from the software strokes; the element width stays 1.
-  QQSVG2(1.f, 0.f, 6);
+void SvgDevice::lineWidth(int width) {
+  // Wide lines come from the software strokes unless the output is asked to draw them.
+  LineState& line = state().line;
+  float w = 1.f;
+  if (line.hardwareWidth == 1) {
+    w = static_cast<float>(width);
+    line.width = -width;
+  }
+  QQSVG2(w, 0.f, 6);
 }
 
 bool SvgDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rgb) {
