@@ -47,6 +47,10 @@ void XMOVE(float x, float y);
 void XDRAW(float x, float y);
 void CURVE(const float* xray, const float* yray, int n);
 
+// ---- Area fill ------------------------------------------------------------------------------
+void SHDPAT(int ipat);
+void AREAF(const int* nx, const int* ny, int n);
+
 // ---- Colour -------------------------------------------------------------------------------------
 void COLOR(std::string_view cname);
 void SETCLR(int nclr);
@@ -60,5 +64,19 @@ void HEIGHT(int nhchar);
 void ANGLE(int nang);
 void MESSAG(std::string_view cstr, int nx, int ny);
 int NLMESS(std::string_view cstr);
+
+// ---- Raster images --------------------------------------------------------------------------
+// Pixel arrays hold one colour-table index per pixel, or three bytes R, G, B with the
+// true-colour flag on; rectangles row by row from the top.
+void IMGINI();
+void IMGFIN();
+void RPIXEL(int ix, int iy, int& iclr);
+void WPIXEL(int ix, int iy, int iclr);
+void RPIXLS(char* iray, int ix, int iy, int nw, int nh);
+void WPIXLS(const char* iray, int ix, int iy, int nw, int nh);
+void RPXROW(char* iray, int ix, int iy, int n);
+void WPXROW(const char* iray, int ix, int iy, int n);
+void RIMAGE(std::string_view cfile);
+void WIMAGE(std::string_view cfile);
 
 }  // namespace miralt
