@@ -79,4 +79,17 @@ void WPXROW(const char* iray, int ix, int iy, int n);
 void RIMAGE(std::string_view cfile);
 void WIMAGE(std::string_view cfile);
 
+// ---- Binary file access and byte order -------------------------------------------------------
+// Units 0 to 99; modes 0 read, 1 write (created or emptied), 2 read and write (created when
+// missing). Positions and counts are bytes; a failed transfer returns -1 in nret.
+void OPENFL(std::string_view cfile, int nlun, int imode, int& istat);
+void CLOSFL(int nlun);
+void WRITFL(int nlun, const char* cbuf, int nbyt, int& nret);
+void READFL(int nlun, char* cbuf, int nbyt, int& nret);
+void POSIFL(int nlun, int npos, int& nret);
+void SKIPFL(int nlun, int nskip, int& nret);
+void TELLFL(int nlun, int& npos);
+void SWAPI4(std::int32_t* iray, int n);
+void SWAPI2(std::int16_t* iray, int n);
+
 }  // namespace miralt
