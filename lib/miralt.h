@@ -40,6 +40,10 @@ void GRAF(float xa, float xe, float xor_, float xstp, float ya, float ye, float 
 void ENDGRF();
 void GRID(int ix, int iy);
 void TITLE();
+int NXPOSN(float x);
+int NYPOSN(float y);
+void FCHA(float x, int ndig, int& nl, std::string& cstr);
+void INTCHA(int n, int& nl, std::string& cstr);
 
 // ---- Lines and curves -------------------------------------------------------------------------
 void LINE(int nx1, int ny1, int nx2, int ny2);

@@ -4,6 +4,10 @@
 namespace miralt::detail {
 
 struct TextState {
+  // ---- Exponent/index mode characters (axis labels build texts with them)
+  char exponentChar = '[';
+  char indexChar = ']';
+  char resetChar = '$';
 };
 
 }  // namespace miralt::detail
