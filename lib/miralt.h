@@ -83,6 +83,12 @@ void WPXROW(const char* iray, int ix, int iy, int n);
 void RIMAGE(std::string_view cfile);
 void WIMAGE(std::string_view cfile);
 
+// ---- Dates: day numbers counted from the base date ----------------------------------------------
+void BASDAT(int id, int im, int iy);
+int INCDAT(int id, int im, int iy);
+void TRFDAT(int n, int& id, int& im, int& iy);
+int NWKDAY(int id, int im, int iy);
+
 // ---- Binary file access and byte order -------------------------------------------------------
 // Units 0 to 99; modes 0 read, 1 write (created or emptied), 2 read and write (created when
 // missing). Positions and counts are bytes; a failed transfer returns -1 in nret.

@@ -32,6 +32,11 @@ struct CoreState {
   int versionDigits = 0;
   int versionSeparatorStyle = 0;  // 0 "_", 1 "-", 2 none
   int versionLeadingZeros = 0;
+  std::FILE* supportFile = nullptr;  // unit 16: support file opened by SOPNFL
+
+  // Automatic attribute cycle of curves, restarted by RESATT
+  int curveCycle[3] = {0, 0, 0};
+  int curveCycleFlag = 0;
 
   // Fixed values the first use gives to members used elsewhere
   int fixed2500 = 0, fixed100 = 0, fixed2 = 0, fixed1 = 0;
@@ -49,6 +54,10 @@ struct PageState {
   int rotated = 0;
   float originShiftX = 0.f, originShiftY = 0.f;  // page-origin shift
   float degToRad = 0.f, pi = 0.f;
+
+  // Default axis position and lengths that DEFVAR derives from the page extent
+  int defaultAxisX = 0, defaultAxisY = 0;
+  int defaultAxisLengthX = 0, defaultAxisLengthY = 0, defaultAxisLengthY2 = 0;
 
   // Window geometry: mode 0 default, 1 position and size given, other values size only
   int windowMode = 0;
