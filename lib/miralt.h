@@ -50,6 +50,9 @@ void LINE(int nx1, int ny1, int nx2, int ny2);
 void XMOVE(float x, float y);
 void XDRAW(float x, float y);
 void CURVE(const float* xray, const float* yray, int n);
+void LINTYP(int ntyp);
+void MYLINE(const int* nray, int n);
+void LINWID(int nwidth);
 
 // ---- Area fill ------------------------------------------------------------------------------
 void SHDPAT(int ipat);
@@ -61,13 +64,16 @@ void SETCLR(int nclr);
 void SETRGB(float xr, float xg, float xb);
 int INTRGB(float xr, float xg, float xb);
 void SETVLT(std::string_view cvlt);
+void MYVLT(const float* xr, const float* xg, const float* xb, int n);
 
 // ---- Text and fonts -----------------------------------------------------------------------------
+void MIRALF();
 void COMPLX();
 void HEIGHT(int nhchar);
 void ANGLE(int nang);
 void MESSAG(std::string_view cstr, int nx, int ny);
 int NLMESS(std::string_view cstr);
+void DTEXT(std::string_view cstr, int nx, int ny, int nang, int nh);
 
 // ---- Raster images --------------------------------------------------------------------------
 // Pixel arrays hold one colour-table index per pixel, or three bytes R, G, B with the

@@ -55,10 +55,6 @@ struct PageState {
   float originShiftX = 0.f, originShiftY = 0.f;  // page-origin shift
   float degToRad = 0.f, pi = 0.f;
 
-  // Default axis position and lengths that DEFVAR derives from the page extent
-  int defaultAxisX = 0, defaultAxisY = 0;
-  int defaultAxisLengthX = 0, defaultAxisLengthY = 0, defaultAxisLengthY2 = 0;
-
   // Window geometry: mode 0 default, 1 position and size given, other values size only
   int windowMode = 0;
   int windowX = 0, windowY = 0, windowWidth = 0, windowHeight = 0;

@@ -1,18 +1,19 @@
 #include "core/initialisation.h"
 
+#include "axis/axis_parameters.h"
 #include "core/file_names.h"
 #include "core/level.h"
 #include "core/output_selection.h"
 #include "core/state.h"
 #include "core/warnings.h"
 #include "device/device_factory.h"
+#include "image/image_state.h"
 #include "miralt.h"
+#include "text/text_engine.h"
 
 namespace miralt::detail {
 
 namespace {
-
-int nearest(float v) { return static_cast<int>(v < 0.f ? v - 0.5f : v + 0.5f); }
 
 int effectiveScreenMode(int screenMode, int code) {
   if (screenMode != 4) return screenMode;
@@ -89,11 +90,7 @@ void DEFVAR() {
   PageState& p = state().page;
   p.nxp = static_cast<int>(p.width / p.scale + 0.5f);
   p.nyp = static_cast<int>(p.height / p.scale + 0.5f);
-  p.defaultAxisLengthX = nearest(static_cast<float>(p.nxp + 1) * 2.f / 3.f);
-  p.defaultAxisLengthY = nearest(static_cast<float>(p.nyp + 1) * 2.f / 3.f);
-  p.defaultAxisLengthY2 = p.defaultAxisLengthY;
-  p.defaultAxisX = static_cast<int>(static_cast<float>(p.nxp - p.defaultAxisLengthX) * 0.5f);
-  p.defaultAxisY = p.nyp - static_cast<int>(300.f / p.scale + 0.5f);
+  setDefaultAxisLayout();
 }
 
 void RESATT() {
@@ -120,7 +117,13 @@ using namespace detail;
 
 void RESALL() {
   // Each subsystem restores its own defaults.
+  resetColourState();
   resetCore();
+  resetAxisState();
+  resetLineState();
+  SHDPAT(0);
+  resetTextState();
+  resetImageState();
 }
 
 void MIRINI() {

@@ -18,7 +18,6 @@ namespace miralt::detail {
 
 namespace {
 
-constexpr int kSolidPattern = 16;
 constexpr int kWmfCode = 221;
 
 // The dash walk as LINTYP leaves it, kept while dashed hatch lines are drawn.

@@ -6,6 +6,9 @@
 
 namespace miralt::detail {
 
+// The solid fill, which outputs with a polygon fill of their own draw themselves.
+constexpr int kSolidPattern = 16;
+
 // The pattern code of a pattern number: the built-in table for 0 to 17, else the number.
 int hatchPatternCode(int pattern);
 // A pattern code taken apart; r is the device resolution factor.

@@ -101,10 +101,10 @@ TEST_F(SelectionTest, MiriniWithoutMetaflWritesTheMetafile) {
   EXPECT_EQ(state().device.plotFileName, "MIRALT.MET");
   EXPECT_EQ(state().page.nxp, 2969);
   EXPECT_EQ(state().page.nyp, 2099);
-  EXPECT_EQ(state().page.defaultAxisLengthX, 1980);
-  EXPECT_EQ(state().page.defaultAxisLengthY, 1400);
-  EXPECT_EQ(state().page.defaultAxisX, 494);
-  EXPECT_EQ(state().page.defaultAxisY, 1799);
+  EXPECT_EQ(state().axis.nxl, 1980);
+  EXPECT_EQ(state().axis.nyl, 1400);
+  EXPECT_EQ(state().axis.nxa, 494);
+  EXPECT_EQ(state().axis.nya, 1799);
   EXPECT_EQ(state().page.windowWidth, 853);
   EXPECT_EQ(state().page.windowHeight, 603);
   consoleOf([] { MIRFIN(); });
