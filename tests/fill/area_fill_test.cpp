@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -138,6 +140,8 @@ TEST_F(AreaFillTest, DashedHatchKeepsTheCallersLineStyle) {
   LINTYP(2);  // and a dash walk left inside its pattern
   STRTQQ(0.f, 0.f);
   CONNQQ(13.f, 0.f);
+  QQSTRK();
+  d.segments.clear();
   const LineState before = state().line;
   SHDPAT(17);  // horizontal lines 27 apart drawn with sparse dots
   AREAF(kSquareX, kSquareY, 4);
@@ -174,6 +178,47 @@ TEST_F(AreaFillTest, BadArgumentsWarn) {
   EXPECT_EQ(state().line.fill.pattern, 4);
   QQSTRK();
   EXPECT_TRUE(d.segments.empty());
+}
+
+TEST_F(AreaFillTest, SolidPatternOnAPlotterFileIsOutlineAndLines) {
+  METAFL("HPA4");
+  SETFIL("solid.hpgl");
+  MIRINI();
+  const float s = state().device.scale;
+  SHDPAT(16);
+  const int x[4] = {100, 300, 300, 100}, y[4] = {100, 100, 300, 300};
+  AREAF(x, y, 4);
+  MIRFIN();
+  // The pen moves and draws in order, with their device points.
+  struct Item {
+    char pen;
+    int x, y;
+  };
+  std::vector<Item> items;
+  const std::string text = miralt::testing::readFile("solid.hpgl");
+  for (std::size_t at = text.find('P'); at != std::string::npos; at = text.find('P', at + 1)) {
+    Item item{text[at + 1], 0, 0};
+    if ((item.pen == 'U' || item.pen == 'D') &&
+        std::sscanf(text.c_str() + at + 2, "%d,%d", &item.x, &item.y) == 2)
+      items.push_back(item);
+  }
+  while (!items.empty() && items.back().pen == 'U') items.pop_back();  // the closing moves
+  ASSERT_EQ(items.size(), 5u + 2u * 100u);
+  const std::string outline = "UDDDD";
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(items[i].pen, outline[i]);
+  EXPECT_EQ(items[4].x, items[0].x);
+  EXPECT_EQ(items[4].y, items[0].y);
+  // A hatch line from edge to edge every 2 plot units.
+  for (std::size_t i = 5; i < items.size(); i += 2) {
+    EXPECT_EQ(items[i].pen, 'U');
+    EXPECT_EQ(items[i + 1].pen, 'D');
+    EXPECT_EQ(items[i].y, items[i + 1].y);
+    EXPECT_EQ(std::abs(items[i + 1].x - items[i].x), static_cast<int>(200 * s));
+    if (i > 5) {
+      EXPECT_EQ(std::abs(items[i].y - items[i - 2].y), static_cast<int>(2 * s));
+    }
+  }
+  EXPECT_EQ(std::system("hp2xx -q -m png -f solid.png solid.hpgl >/dev/null 2>&1"), 0);
 }
 
 }  // namespace
