@@ -13,13 +13,8 @@ namespace miralt::detail {
 
 namespace {
 
-// Fw.d with every blank removed.
-void appendNumber(std::string& out, float v, int d) {
-  char field[12];
-  formatF(field, v, 12, d);
-  for (char c : field)
-    if (c != ' ') out += c;
-}
+// F12.d with every blank removed.
+void appendNumber(std::string& out, float v, int d) { appendFStripped(out, v, 12, d); }
 
 void appendInteger(std::string& out, int v) {
   char field[10];
