@@ -1,5 +1,7 @@
 #include "device/ipe_device.h"
 
+#include <algorithm>
+
 #include "core/date_time.h"
 #include "core/fixed_format.h"
 #include "core/state.h"
@@ -9,13 +11,8 @@ namespace miralt::detail {
 
 namespace {
 
-// Fw.d with every blank removed.
-void appendNumber(std::string& out, float v, int d) {
-  char field[12];
-  formatF(field, v, 12, d);
-  for (char c : field)
-    if (c != ' ') out += c;
-}
+// F12.d with every blank removed.
+void appendNumber(std::string& out, float v, int d) { appendFStripped(out, v, 12, d); }
 
 std::string number(float v, int d) {
   std::string s;
@@ -23,8 +20,8 @@ std::string number(float v, int d) {
   return s;
 }
 
-// The pen width of thin lines: 2.5 plot units.
-float thinPen(float s) { return 2.5f * s; }
+// The pen of a line of the given width in plot units, thin lines being 2.5 units wide.
+float pen(float width, float s) { return std::max(width, 2.5f) * s / state().line.resolution; }
 
 }  // namespace
 
@@ -110,7 +107,7 @@ void IpeDevice::QQIPE2(float x, float y, int mode) {
     writeHeader();
     count_ = 0;
     lastX_ = lastY_ = 0.f;
-    pen_ = thinPen(s_);
+    pen_ = pen(1.f, s_);
     return;
   }
   if (mode == 2) {
@@ -159,10 +156,16 @@ void IpeDevice::QQIPE4(float x1, float y1, float x2, float y2, int r, int g, int
 
 void IpeDevice::colour(int /*value*/, int /*index*/, Rgb rgb) { QQIPE3(rgb.r, rgb.g, rgb.b); }
 
-void IpeDevice::lineWidth(int /*width*/) {
-  // Wide lines come from the software strokes; the pen stays thin.
+void IpeDevice::lineWidth(int width) {
+  // Wide lines come from the software strokes unless the output is asked to draw them.
   QQIPE2(0.f, 0.f, 9);
-  pen_ = thinPen(s_);
+  LineState& line = state().line;
+  if (line.hardwareWidth == 1) {
+    pen_ = pen(static_cast<float>(width), s_);
+    line.width = -1;
+  } else {
+    pen_ = pen(1.f, s_);
+  }
 }
 
 bool IpeDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rgb) {

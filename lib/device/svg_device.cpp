@@ -13,13 +13,8 @@ namespace miralt::detail {
 
 namespace {
 
-// Fw.d with every blank removed.
-void appendNumber(std::string& out, float v, int d) {
-  char field[12];
-  formatF(field, v, 12, d);
-  for (char c : field)
-    if (c != ' ') out += c;
-}
+// F12.d with every blank removed.
+void appendNumber(std::string& out, float v, int d) { appendFStripped(out, v, 12, d); }
 
 void appendInteger(std::string& out, int v) {
   char field[10];
@@ -235,9 +230,15 @@ void SvgDevice::QQSVG6(int r, int g, int b, char* hex) {
 
 void SvgDevice::colour(int /*value*/, int /*index*/, Rgb rgb) { QQSVG3(rgb.r, rgb.g, rgb.b); }
 
-void SvgDevice::lineWidth(int /*width*/) {
-  // Wide lines come from the software strokes; the element width stays 1.
-  QQSVG2(1.f, 0.f, 6);
+void SvgDevice::lineWidth(int width) {
+  // Wide lines come from the software strokes unless the output is asked to draw them.
+  LineState& line = state().line;
+  float w = 1.f;
+  if (line.hardwareWidth == 1) {
+    w = static_cast<float>(width);
+    line.width = -width;
+  }
+  QQSVG2(w, 0.f, 6);
 }
 
 bool SvgDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rgb) {

@@ -60,3 +60,48 @@ TEST_F(EndToEndTest, EveryWriterThroughInitialisationAndTermination) {
 
 }  // namespace
 }  // namespace miralt::testing
+
+namespace miralt::testing {
+namespace {
+
+// LINWID on the outputs that can draw wide lines: thin device lines unless the
+// hardware-width switch asks for the width, which then skips the software outlines.
+TEST_F(EndToEndTest, LineWidthWithAndWithoutTheHardwareSwitch) {
+  struct Case {
+    const char* keyword;
+    const char* file;
+    int hardware;
+    const char* expected;  // text of the file after LINWID(7)
+    int storedWidth;
+  };
+  const Case cases[] = {
+      {"POST", "MIRALT.PSC", 0, " 5.00 cm setlinewidth ", 7},
+      {"POST", "MIRALT.PSC", 1, " 14.00 cm setlinewidth ", -7},
+      {"SVG", "MIRALT.SVG", 0, "<g fill=\"none\" stroke=\"#000000\" stroke-width=\"1.000\">", 7},
+      {"SVG", "MIRALT.SVG", 1, "<g fill=\"none\" stroke=\"#000000\" stroke-width=\"7.000\">", -7},
+      {"IPE", "MIRALT.IPE", 0, "pen=\"0.709\"", 7},
+      {"IPE", "MIRALT.IPE", 1, "pen=\"1.984\"", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.keyword) + " " + std::to_string(c.hardware));
+    detail::state() = detail::State{};
+    std::filesystem::remove(c.file);
+    METAFL(c.keyword);
+    MIRINI();
+    detail::state().line.hardwareWidth = c.hardware;
+    LINWID(7);
+    EXPECT_EQ(detail::state().line.width, c.storedWidth);
+    detail::QQSCLR(0x01000000);
+    detail::XJDRAW(0.f, 0.f, 3);
+    detail::XJDRAW(100.f, 100.f, 2);
+    ::testing::internal::CaptureStdout();
+    MIRFIN();
+    ::testing::internal::GetCapturedStdout();
+    std::string text = readFile(c.file);
+    for (std::size_t at; (at = text.find("\n")) != std::string::npos;) text[at] = ' ';
+    EXPECT_NE(text.find(c.expected), std::string::npos) << text.substr(text.size() - 400);
+  }
+}
+
+}  // namespace
+}  // namespace miralt::testing
