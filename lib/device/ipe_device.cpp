@@ -44,7 +44,8 @@ void IpeDevice::toIpe(float x, float y, float& ix, float& iy) const {
 void IpeDevice::draw(float x, float y, int pen) {
   float ix = 0.f, iy = 0.f;
   toIpe(x, y, ix, iy);
-  QQIPE2(ix, iy, pen);
+  // Only the writer's own calls reach its header and closing codes.
+  QQIPE2(ix, iy, pen == 2 ? 2 : pen == 999 ? 9 : 3);
 }
 
 void IpeDevice::writeHeader() {
