@@ -40,12 +40,19 @@ void GRAF(float xa, float xe, float xor_, float xstp, float ya, float ye, float 
 void ENDGRF();
 void GRID(int ix, int iy);
 void TITLE();
+int NXPOSN(float x);
+int NYPOSN(float y);
+void FCHA(float x, int ndig, int& nl, std::string& cstr);
+void INTCHA(int n, int& nl, std::string& cstr);
 
 // ---- Lines and curves -------------------------------------------------------------------------
 void LINE(int nx1, int ny1, int nx2, int ny2);
 void XMOVE(float x, float y);
 void XDRAW(float x, float y);
 void CURVE(const float* xray, const float* yray, int n);
+void LINTYP(int ntyp);
+void MYLINE(const int* nray, int n);
+void LINWID(int nwidth);
 
 // ---- Colour -------------------------------------------------------------------------------------
 void COLOR(std::string_view cname);
@@ -53,12 +60,34 @@ void SETCLR(int nclr);
 void SETRGB(float xr, float xg, float xb);
 int INTRGB(float xr, float xg, float xb);
 void SETVLT(std::string_view cvlt);
+void MYVLT(const float* xr, const float* xg, const float* xb, int n);
 
 // ---- Text and fonts -----------------------------------------------------------------------------
+void MIRALF();
 void COMPLX();
 void HEIGHT(int nhchar);
 void ANGLE(int nang);
 void MESSAG(std::string_view cstr, int nx, int ny);
 int NLMESS(std::string_view cstr);
+void DTEXT(std::string_view cstr, int nx, int ny, int nang, int nh);
+
+// ---- Dates: day numbers counted from the base date ----------------------------------------------
+void BASDAT(int id, int im, int iy);
+int INCDAT(int id, int im, int iy);
+void TRFDAT(int n, int& id, int& im, int& iy);
+int NWKDAY(int id, int im, int iy);
+
+// ---- Binary file access and byte order -------------------------------------------------------
+// Units 0 to 99; modes 0 read, 1 write (created or emptied), 2 read and write (created when
+// missing). Positions and counts are bytes; a failed transfer returns -1 in nret.
+void OPENFL(std::string_view cfile, int nlun, int imode, int& istat);
+void CLOSFL(int nlun);
+void WRITFL(int nlun, const char* cbuf, int nbyt, int& nret);
+void READFL(int nlun, char* cbuf, int nbyt, int& nret);
+void POSIFL(int nlun, int npos, int& nret);
+void SKIPFL(int nlun, int nskip, int& nret);
+void TELLFL(int nlun, int& npos);
+void SWAPI4(std::int32_t* iray, int n);
+void SWAPI2(std::int16_t* iray, int n);
 
 }  // namespace miralt

@@ -71,8 +71,8 @@ void RecordBuffer::appendPostScript(std::string_view text) {
     std::size_t end = blank == std::string_view::npos ? text.size() : blank + 1;
     std::string_view word = text.substr(start, end - start);
     start = end;
-    // A lone blank is dropped, so runs of blanks collapse to one.
-    if (word == " ") continue;
+    // A lone blank is dropped, so runs of blanks collapse to one; the last piece stays.
+    if (word == " " && start < text.size()) continue;
     if (pending_.size() + word.size() > kCapacity) {
       writeRecord(pending_);
       pending_.clear();

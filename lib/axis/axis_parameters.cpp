@@ -1,0 +1,160 @@
+#include "axis/axis_parameters.h"
+
+#include "core/level.h"
+#include "core/state.h"
+#include "core/text_utils.h"
+#include "core/warnings.h"
+#include "miralt.h"
+
+namespace miralt::detail {
+
+namespace {
+
+constexpr std::size_t kTextLength = 132;
+
+AxisState& axis() { return state().axis; }
+
+// The first three characters, blank-filled and in upper case.
+std::string firstThree(std::string_view cax) {
+  std::string key = blankFilled(cax, 3);
+  UPSTR(key);
+  return key;
+}
+
+}  // namespace
+
+std::array<bool, 3> selectedAxes(std::string_view cax) {
+  const std::string key = firstThree(cax);
+  return {key.find('X') != std::string::npos, key.find('Y') != std::string::npos,
+          key.find('Z') != std::string::npos};
+}
+
+void setDefaultAxisLayout() {
+  const PageState& p = state().page;
+  AxisState& a = axis();
+  a.nxl = static_cast<int>(static_cast<float>(p.nxp + 1) * 2.f / 3.f + 0.5f);
+  a.nyl = static_cast<int>(static_cast<float>(p.nyp + 1) * 2.f / 3.f + 0.5f);
+  a.nyl2 = a.nyl;
+  a.nxa = static_cast<int>(static_cast<float>(p.nxp - a.nxl) * 0.5f);
+  a.nya = p.nyp - static_cast<int>(300.f / p.scale + 0.5f);
+}
+
+void resetAxisState() {
+  AxisState& a = axis();
+  a = AxisState{};
+  setDefaultAxisLayout();
+  for (AxisSettings& s : a.axes) {
+    s.digits = 1;
+    s.ticks = 2;
+    s.name.assign(kTextLength, ' ');
+    s.labelType = 1;
+    s.labelDistance = 24;
+    s.nameDistance = 30;
+    s.axisLine = 1;
+    s.colours = {-1, -1, -1, -1};
+  }
+  a.barDigits = a.contourDigits = a.pieValueDigits = a.piePercentDigits = 1;
+  for (std::string& line : a.titleLines) line.assign(kTextLength, ' ');
+  a.titleUnderline = {' ', ' ', ' ', ' '};
+  a.background = -1;
+
+  a.eps = 1.0e-35f;
+  a.checkScaling = 1;
+  a.clipMargin = -1;
+  a.savedClip = {0, 0, state().page.nxp, state().page.nyp};
+
+  a.sides = {4, 2, 2, 4};
+  a.majorTick = 24;
+  a.minorTick = 16;
+  a.nameHeight = 36;
+  a.frameThickness = 1;
+  a.frameColour = -1;
+  a.titleSpacing = 1.5f;
+}
+
+}  // namespace miralt::detail
+
+namespace miralt {
+
+using namespace detail;
+
+void AXSPOS(int nxa, int nya) {
+  if (JQQLEV(1, 1, "AXSPOS") != 0) return;
+  const PageState& p = state().page;
+  const int x = nxa + static_cast<int>(p.originShiftX);
+  if (x < 0 || x > p.nxp) return WARNI1(2, x);
+  const int y = nya + static_cast<int>(p.originShiftY);
+  if (y < 0 || y > p.nyp) return WARNI1(2, y);
+  AxisState& a = axis();
+  a.nxa = nxa;
+  a.nya = (p.lowerLeftOrigin != 0 && p.internalCall != 1) ? p.nyp - nya : nya;
+  a.originAnchored = 0;
+}
+
+void AXSLEN(int nxl, int nyl) {
+  if (JQQLEV(1, 1, "AXSLEN") != 0) return;
+  if (nxl < 2) return WARNI1(2, nxl);
+  if (nyl < 2) return WARNI1(2, nyl);
+  axis().nxl = nxl;
+  axis().nyl = nyl;
+}
+
+void LABDIG(int ndig, std::string_view cax) {
+  CHKINI("LABDIG");
+  if (JQQVAL(ndig, -2, 100) != 0) return;
+  AxisState& a = axis();
+  const std::string key = firstThree(cax);
+  if (key == "BAR") {
+    a.barDigits = ndig;
+  } else if (key == "CON") {
+    a.contourDigits = ndig;
+  } else if (key == "PIE") {
+    a.pieValueDigits = a.piePercentDigits = ndig;
+  } else if (key == "DAT") {
+    a.pieValueDigits = ndig;
+  } else if (key == "PER") {
+    a.piePercentDigits = ndig;
+  } else {
+    const auto chosen = selectedAxes(cax);
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (!chosen[i]) continue;
+      if (ndig == -2) {
+        a.axes[i].autoDigits = 1;
+      } else {
+        a.axes[i].digits = ndig;
+        a.axes[i].autoDigits = 0;
+      }
+    }
+  }
+}
+
+void TICKS(int ntic, std::string_view cax) {
+  CHKINI("TICKS");
+  if (JQQVAL(ntic, 0, 1000) != 0) return;
+  const auto chosen = selectedAxes(cax);
+  for (std::size_t i = 0; i < 3; ++i)
+    if (chosen[i]) axis().axes[i].ticks = ntic;
+}
+
+void NAME(std::string_view cname, std::string_view cax) {
+  CHKINI("NAME");
+  const auto chosen = selectedAxes(cax);
+  for (std::size_t i = 0; i < 3; ++i)
+    if (chosen[i]) axis().axes[i].name = blankFilled(cname, kTextLength);
+}
+
+void TITLIN(std::string_view ctitle, int nlin) {
+  CHKINI("TITLIN");
+  const int line = nlin < 0 ? -nlin : nlin;
+  if (JQQVAL(line, 1, 4) != 0) return;
+  const std::size_t i = static_cast<std::size_t>(line - 1);
+  axis().titleUnderline[i] = nlin < 0 ? '1' : '0';
+  axis().titleLines[i] = blankFilled(ctitle, kTextLength);
+}
+
+void AXSBGD(int nclr) {
+  CHKINI("AXSBGD");
+  axis().background = nclr;
+}
+
+}  // namespace miralt

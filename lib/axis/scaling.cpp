@@ -1,0 +1,239 @@
+#include "axis/scaling.h"
+
+#include <climits>
+#include <cmath>
+#include <numbers>
+
+#include "core/fixed_format.h"
+#include "core/level.h"
+#include "core/state.h"
+#include "core/text_utils.h"
+#include "core/warnings.h"
+#include "miralt.h"
+
+namespace miralt::detail {
+
+namespace {
+
+constexpr float kPlotLimit = 1000000.f;
+
+// Keeps far-off points within a range the integer conversions downstream can hold.
+float clampPlot(float v) {
+  if (!(v > -kPlotLimit)) return -kPlotLimit;  // also catches NaN
+  return v > kPlotLimit ? kPlotLimit : v;
+}
+
+void setScale(AxisScale& s, int length, int origin, int scaling, float a, float e, float first,
+              float step) {
+  s.factor = static_cast<float>(length - 1) / (e - a);
+  s.origin = static_cast<float>(origin);
+  s.first = a;
+  s.last = e;
+  if (scaling == 1 && s.automatic == 1) {
+    s.minimum = s.dataMinimum, s.maximum = s.dataMaximum;
+  } else if (scaling == 1) {
+    s.minimum = std::pow(10.f, a), s.maximum = std::pow(10.f, e);
+  } else {
+    s.minimum = a, s.maximum = e;
+  }
+  if (s.minimum > s.maximum) FSWAPQ(s.minimum, s.maximum);
+  s.firstLabel = first;
+  s.step = step;
+}
+
+// The value on the axis's own scale: its logarithm on a logarithmic axis.
+float scaledValue(float v, int iax) {
+  const AxisState& a = state().axis;
+  if (a.axes[static_cast<std::size_t>(iax)].scaling != 1) return v;
+  if (v <= 0.f && a.logSubstitute == 1) return a.substituteValue;
+  return std::log10(v);
+}
+
+float plotX(float x) {
+  const AxisScale& s = state().axis.scale[0];
+  return clampPlot((scaledValue(x, 0) - s.first) * s.factor + s.origin);
+}
+
+float plotY(float y) {
+  const AxisScale& s = state().axis.scale[1];
+  return clampPlot(s.origin - (scaledValue(y, 1) - s.first) * s.factor);
+}
+
+}  // namespace
+
+void SXYSCL(float xa, float xe, float xor_, float xstp, float ya, float ye, float yor, float ystp) {
+  AxisState& a = state().axis;
+  setScale(a.scale[0], a.nxl, a.nxa, a.axes[0].scaling, xa, xe, xor_, xstp);
+  setScale(a.scale[1], a.nyl, a.nya, a.axes[1].scaling, ya, ye, yor, ystp);
+}
+
+void QQREL2(float x, float y, float& xp, float& yp) {
+  const AxisState& a = state().axis;
+  if (a.polar == 0) {
+    xp = plotX(x);
+    yp = plotY(y);
+    return;
+  }
+  constexpr float kHalfPi = std::numbers::pi_v<float> / 2.f;
+  constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
+  const float r = a.scale[0].factor * x;
+  const float angle = static_cast<float>(a.polarQuadrants) * kHalfPi +
+                      (a.polarClockwise != 0 ? kTwoPi - y : y);
+  xp = static_cast<float>(a.userOriginX) + r * std::cos(angle);
+  yp = static_cast<float>(a.userOriginY) - r * std::sin(angle);
+}
+
+int JQQLGX(const float* ray, int n, int iax) {
+  const AxisState& a = state().axis;
+  if (a.logSubstitute != 0 || n <= 0 || a.axes[static_cast<std::size_t>(iax - 1)].scaling != 1)
+    return 0;
+  for (int i = 0; i < n; ++i) {
+    if (ray[i] <= 0.f) {
+      WARNIN(27);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int JQQLOG(const float* xray, const float* yray, int n) {
+  if (JQQLGX(xray, n, 1) != 0) return 1;
+  return JQQLGX(yray, n, 2);
+}
+
+void CHKSCL(const float* xray, const float* yray, int n) {
+  const AxisState& a = state().axis;
+  if (a.checkScaling != 1 || state().core.messageUnit == 0) return;
+  const AxisScale& sx = a.scale[0];
+  const AxisScale& sy = a.scale[1];
+  std::string line;
+  for (int i = 0; i < n; ++i) {
+    const bool outside = xray[i] < sx.minimum || xray[i] > sx.maximum ||
+                         (a.polar == 0 && (yray[i] < sy.minimum || yray[i] > sy.maximum));
+    if (!outside) continue;
+    QQERRFIL();
+    line = " <<<< (";
+    appendF(line, xray[i], 12, 4);
+    line += " /";
+    appendF(line, yray[i], 12, 4);
+    line += ") out of axis scaling!";
+    writeMessageLine(line);
+  }
+}
+
+void SSWAPQ(std::string& s1, std::string& s2, std::string& s3) {
+  s3 = blankFilled(s1, s3.size());
+  s1 = blankFilled(s2, s1.size());
+  s2 = blankFilled(s3, s2.size());
+}
+
+void GSCALE(float& a, float& e, float& or_, float& step, int iax) {
+  if (iax != 1 && iax != 2) return;
+  AxisState& st = state().axis;
+  AxisScale& s = st.scale[static_cast<std::size_t>(iax - 1)];
+  AxisSettings& ax = st.axes[static_cast<std::size_t>(iax - 1)];
+  if (s.automatic == 0) return;
+
+  a = s.dataMinimum;
+  e = s.dataMaximum;
+  const int minSpacing = iax == 1 ? 200 : 100;
+  const int length = iax == 1 ? st.nxl : st.nyl;
+  const bool exponentLabels = ax.labelType == 2 || ax.labelType == 13;
+  const bool logarithmic = ax.scaling == 1;
+  if (logarithmic) {
+    ax.logLabelForm = 1;
+    if (a <= 0.f) {
+      WARNIN(23);
+      s.dataMinimum = 0.1f;
+      a = -1.f;
+    } else {
+      a = std::log10(a);
+    }
+    if (e <= 0.f) {
+      WARNIN(24);
+      s.dataMaximum = 1.f;
+      e = 0.f;
+    } else {
+      e = std::log10(e);
+    }
+  }
+
+  // The decade of the range: 1 <= q < 10 with q = range / 10^k.
+  const float range = e - a;
+  int k = 0;
+  float q = range;
+  for (int i = 0; i < 50; ++i) {
+    q = static_cast<float>(range / std::pow(10.0, k));
+    if (q >= 10.f) {
+      ++k;
+    } else if (q < 1.f) {
+      --k;
+    } else {
+      break;
+    }
+  }
+  const int n = std::isfinite(q) ? static_cast<int>(q) : 0;
+  step = static_cast<float>(std::pow(10.0, k));
+  int digits = k < 0 ? -k : -1;
+  auto oneMoreDigit = [&] { digits = k < 0 ? digits + 1 : (k == 0 ? 1 : digits); };
+
+  if (n > 4) {
+    if ((exponentLabels && n > 6) || length / n < minSpacing) step *= 2.f;
+  } else if (n == 1 && !logarithmic) {
+    if (q > 1.8f && exponentLabels) {
+      step /= 2.f;
+      oneMoreDigit();
+    } else if (length / 2 >= minSpacing) {
+      step /= length / 5 >= minSpacing ? 5.f : 2.f;
+      oneMoreDigit();
+    }
+  } else if (n == 1) {
+    if (step > 2.f) step = 1.f;
+  } else if ((n == 2 || n == 3) && !logarithmic) {
+    if (length / (2 * n) >= minSpacing) {
+      step /= 2.f;
+      oneMoreDigit();
+    }
+  }
+  ax.digits = exponentLabels ? 1 : digits;
+
+  // First label: the first multiple of the step not below the start.
+  const float r = a / step;
+  if (!(r >= static_cast<float>(INT_MIN) && r < static_cast<float>(INT_MAX))) {
+    or_ = a;
+    step = e - a;
+    ax.digits = 3;
+    return;
+  }
+  const int whole = static_cast<int>(r);
+  if (std::fabs(r - static_cast<float>(whole)) < 1.0e-15f) {
+    or_ = a;
+  } else {
+    or_ = static_cast<float>(a >= 0.f ? whole + 1 : whole) * step;
+  }
+}
+
+}  // namespace miralt::detail
+
+namespace miralt {
+
+using namespace detail;
+
+int NXPOSN(float x) {
+  if (JQQLEV(2, 3, "NXPOSN") != 0) return 0;
+  return static_cast<int>(plotX(x) + 0.5f);
+}
+
+int NYPOSN(float y) {
+  if (JQQLEV(2, 3, "NYPOSN") != 0) return 0;
+  if (state().axis.polar != 0) {
+    QQSERR("Routine does not work for polar axis systems");
+    WARNIN(109);
+    return 0;
+  }
+  const int ny = static_cast<int>(plotY(y) + 0.5f);
+  const PageState& p = state().page;
+  return (p.lowerLeftOrigin != 0 && p.internalCall != 1) ? p.nyp - ny : ny;
+}
+
+}  // namespace miralt

@@ -1,0 +1,33 @@
+#pragma once
+// The mapping from user to plot coordinates of a two-dimensional axis system, its range
+// checks and its automatic scaling.
+#include <string>
+
+namespace miralt::detail {
+
+// Fixes the mapping of both axes from the eight GRAF values.
+void SXYSCL(float xa, float xe, float xor_, float xstp, float ya, float ye, float yor, float ystp);
+// One user point in plot coordinates, fractions kept, clamped to +-1000000.
+void QQREL2(float x, float y, float& xp, float& yp);
+// 1 with warning 27 when an array holds a non-positive value for a logarithmic axis.
+int JQQLOG(const float* xray, const float* yray, int n);
+int JQQLGX(const float* ray, int n, int iax);
+// Reports every point outside the axis range.
+void CHKSCL(const float* xray, const float* yray, int n);
+// Automatic scaling of axis iax (1 x, 2 y) when its range was recorded from data.
+void GSCALE(float& a, float& e, float& or_, float& step, int iax);
+
+inline void FSWAPQ(float& a, float& b) {
+  const float t = a;
+  a = b;
+  b = t;
+}
+inline void SWAPQQ(int& a, int& b) {
+  const int t = a;
+  a = b;
+  b = t;
+}
+// s3 receives s1, s1 receives s2, s2 receives s3, each keeping its own length.
+void SSWAPQ(std::string& s1, std::string& s2, std::string& s3);
+
+}  // namespace miralt::detail

@@ -1,0 +1,115 @@
+#include "device/platform/file_access.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <string>
+
+namespace miralt::detail {
+
+namespace {
+
+constexpr int kUnits = 100;
+
+// Descriptor + 1 per unit, so that a zeroed table means no unit is open.
+std::array<int, kUnits> descriptorPlusOne{};
+
+int descriptor(int unit) {
+  if (unit < 0 || unit >= kUnits) return -1;
+  return descriptorPlusOne[static_cast<std::size_t>(unit)] - 1;
+}
+
+}  // namespace
+
+void c_openfl(std::string_view name, int unit, int mode, int& status) {
+  status = 1;
+  if (unit < 0 || unit >= kUnits || mode < 0 || mode > 2) return;
+  if (descriptor(unit) >= 0) {
+    status = 2;
+    return;
+  }
+  // A name holding a zero byte would open some other file.
+  if (name.find('\0') != std::string_view::npos) return;
+  static constexpr int kFlags[] = {O_RDONLY, O_WRONLY | O_CREAT | O_TRUNC, O_RDWR | O_CREAT};
+  const int fd = ::open(std::string(name).c_str(), kFlags[mode] | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return;
+  }
+  descriptorPlusOne[static_cast<std::size_t>(unit)] = fd + 1;
+  status = 0;
+}
+
+void c_closfl(int unit, int& status) {
+  const int fd = descriptor(unit);
+  if (fd < 0) {
+    status = 1;
+    return;
+  }
+  descriptorPlusOne[static_cast<std::size_t>(unit)] = 0;
+  ::close(fd);
+  status = 0;
+}
+
+void c_writfl(int unit, const char* buffer, int nbyt, int& count) {
+  const int fd = descriptor(unit);
+  if (fd < 0) {
+    count = -1;
+    return;
+  }
+  int done = 0;
+  while (done < nbyt) {
+    const ssize_t n = ::write(fd, buffer + done, static_cast<std::size_t>(nbyt - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      count = done > 0 ? done : -1;
+      return;
+    }
+    done += static_cast<int>(n);
+  }
+  count = done;
+}
+
+void c_readfl(int unit, char* buffer, int nbyt, int& count) {
+  const int fd = descriptor(unit);
+  if (fd < 0) {
+    count = -1;
+    return;
+  }
+  int done = 0;
+  while (done < nbyt) {
+    const ssize_t n = ::read(fd, buffer + done, static_cast<std::size_t>(nbyt - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      count = done > 0 ? done : -1;
+      return;
+    }
+    if (n == 0) break;
+    done += static_cast<int>(n);
+  }
+  count = done;
+}
+
+void c_posifl(int unit, int position, int& status) {
+  const int fd = descriptor(unit);
+  status = (fd >= 0 && position >= 0 && ::lseek(fd, position, SEEK_SET) >= 0) ? 0 : -1;
+}
+
+void c_skipfl(int unit, int nskip, int& status) {
+  const int fd = descriptor(unit);
+  status = (fd >= 0 && ::lseek(fd, nskip, SEEK_CUR) >= 0) ? 0 : -1;
+}
+
+void c_tellfl(int unit, int& position) {
+  const int fd = descriptor(unit);
+  const off_t at = fd >= 0 ? ::lseek(fd, 0, SEEK_CUR) : -1;
+  position = (at < 0 || at > INT_MAX) ? -1 : static_cast<int>(at);
+}
+
+}  // namespace miralt::detail

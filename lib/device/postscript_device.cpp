@@ -1,0 +1,369 @@
+#include "device/postscript_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <string_view>
+
+#include "core/date_time.h"
+#include "core/fixed_format.h"
+#include "core/state.h"
+#include "miralt.h"
+
+namespace miralt::detail {
+
+namespace {
+
+constexpr std::string_view kPrologue[] = {
+    "/cm {0.1417322835 mul} def /rgb {255 div} def /lc 1 string def",
+    "/u  { /y exch cm def /x exch cm def newpath  x y moveto } def",
+    "/d  { /y exch cm def /x exch cm def x y lineto } def",
+    "/p  { stroke } def",
+    "/e { /b exch rgb def /g exch rgb def",
+    " /r exch rgb def /v exch cm def /w exch cm def /y exch cm def",
+    " /x exch cm def gsave r g b setrgbcolor newpath x y moveto",
+    " w y lineto w v lineto x v lineto closepath fill grestore } def",
+    "/f { /b exch rgb def /g exch rgb def",
+    " /r exch rgb def r g b setrgbcolor } def",
+    "/clp {/v exch cm def /w exch cm def /y exch cm def",
+    " /x exch cm def newpath x y moveto",
+    " w y lineto w v lineto x v lineto closepath clip } def",
+    "/text { /c1 exch def /a exch def /y exch cm def /x exch cm def",
+    " /Name exch def gsave x y moveto x y translate a rotate c1 0 gt",
+    " { Name stringwidth 2 div neg exch 2 div neg exch rmoveto }",
+    " {} ifelse Name show grestore } def /font { /h exch def",
+    " /s exch def s findfont h scalefont setfont } def",
+    "/font2 { /h2 exch def /h1 exch def /s exch def s findfont",
+    " [h2 0 0 h1 0 0] makefont setfont } def",
+    "/c { /a exch def /y exch cm def /x exch cm def /i exch def",
+    " gsave x y moveto x y translate a rotate lc 0 i put lc",
+    " stringwidth 2 div neg exch 2 div neg exch rmoveto lc show",
+    " grestore } def",
+    "/sec { /b exch rgb def /g exch rgb def /r exch rgb def",
+    " /a2 exch def /a exch def /r2 exch cm def /r1 exch cm def",
+    " /y exch cm def /x exch cm def gsave r g b setrgbcolor newpath",
+    " x y r1 a a2 arc x y r2 a2 a arcn closepath fill grestore } def",
+    "/tri { /y3 exch cm def /x3 exch cm def /y2 exch cm def",
+    " /x2 exch cm def /y1 exch cm def /x1 exch cm def",
+    " gsave newpath x1 y1 moveto",
+    " x2 y2 lineto x3 y3 lineto closepath fill grestore } def",
+    // Font re-encoding
+    "/Reencsmalldict 12 dict def",
+    "/ReEncodeSmall",
+    "{ Reencsmalldict begin",
+    "  /NewCodesAndNames exch def",
+    "  /NewFontName exch def",
+    "  /BaseFontName exch def",
+    "  /BaseFontDict",
+    "  BaseFontName findfont def",
+    "  /NewFont BaseFontDict",
+    "  maxlength dict def",
+    "  BaseFontDict",
+    "  { exch dup /FID ne",
+    "    { dup /Encoding eq",
+    "      { exch dup length array copy",
+    "        NewFont 3 1 roll put",
+    "      }",
+    "      { exch NewFont 3 1 roll put",
+    "      } ifelse",
+    "      }",
+    "      {pop pop} ifelse",
+    "    } forall",
+    "    NewFont",
+    "    /FontName NewFontName put",
+    "    NewCodesAndNames aload pop",
+    "    NewCodesAndNames",
+    "    length 2 idiv",
+    "    { NewFont /Encoding get",
+    "    3 1 roll put  } repeat",
+    "    NewFontName NewFont",
+    "    definefont pop end } def",
+    // Accented Latin letters and the Spanish punctuation marks
+    " /GermanVec [ 8#177 /Adieresis",
+    " 8#200 /Odieresis 8#201 /Udieresis 8#202 /adieresis",
+    " 8#203 /odieresis 8#204 /udieresis 8#205 /germandbls",
+    " 8#206 /Aring     8#207 /Oslash    8#210 /AE",
+    " 8#211 /aring     8#212 /oslash    8#213 /ae",
+    " 8#214 /Ntilde    8#215 /ntilde    8#216 /Ccedilla",
+    " 8#217 /ccedilla  8#220 /Edieresis 8#221 /Idieresis",
+    " 8#222 /edieresis 8#223 /idieresis 8#224 /Aacute",
+    " 8#225 /Eacute    8#226 /Iacute    8#227 /Oacute",
+    " 8#230 /Uacute    8#231 /aacute    8#232 /eacute",
+    " 8#233 /iacute    8#234 /oacute    8#235 /uacute",
+    " 8#236 /Agrave    8#237 /Egrave    8#240 /Igrave",
+    " 8#241 /Ograve    8#242 /Ugrave    8#243 /agrave",
+    " 8#244 /egrave    8#245 /igrave    8#246 /ograve",
+    " 8#247 /ugrave      8#250 /Acircumflex 8#251 /Ecircumflex",
+    " 8#252 /Icircumflex 8#253 /Ocircumflex 8#254 /Ucircumflex",
+    " 8#255 /acircumflex 8#256 /ecircumflex 8#257 /icircumflex",
+    " 8#260 /ocircumflex 8#261 /ucircumflex 8#262 /Atilde",
+    " 8#263 /atilde 8#264 /Otilde 8#265 /otilde 8#266 /Yacute",
+    " 8#267 /yacute 8#270 /ydieresis",
+    " 8#271 /exclamdown 8#272 /questiondown ] def",
+};
+
+constexpr float kPointsPerUnit = 0.14173229f;  // 72/508: device units of 0.05 mm to points
+
+int rounded(float v) { return static_cast<int>(v + 0.5f); }
+
+// "(I5,1X,I5,A)": a point with its operator.
+void sendPoint(RecordBuffer& out, int x, int y, std::string_view op) {
+  char item[16];
+  char* p = formatI(item, x, 5);
+  *p++ = ' ';
+  p = formatI(p, y, 5);
+  for (char c : op) *p++ = c;
+  out.appendPostScript(std::string_view(item, static_cast<std::size_t>(p - item)));
+}
+
+}  // namespace
+
+PostScriptDevice::PostScriptDevice(int code) : code_(code) {}
+
+bool PostScriptDevice::start() {
+  State& st = state();
+  st.device.colourDepth = 24;
+  st.device.scale = st.page.scale * 2.f;
+  out_ = &st.device.records;
+  s_ = st.device.scale;
+  nxp_ = st.page.nxp;
+  nyp_ = st.page.nyp;
+  count_ = 0;
+  startX_ = startY_ = 0;
+  writeHeader();
+  return true;
+}
+
+void PostScriptDevice::toDevice(float x, float y, float& dx, float& dy) const {
+  if (landscape()) {
+    dx = s_ * y;
+    dy = s_ * x;
+  } else {
+    dx = s_ * x;
+    dy = s_ * (static_cast<float>(nyp_) - y);
+  }
+}
+
+void PostScriptDevice::writeHeader() {
+  RecordBuffer& out = *out_;
+  const bool eps = code_ == 503;
+  float version = 0.f;
+  GETVER(version);
+  out.writeLine(eps ? "%!PS-Adobe-3.0 EPSF-3.0" : "%!PS-Adobe-2.0");
+
+  const float a = static_cast<float>(landscape() ? nyp_ : nxp_);
+  const float b = static_cast<float>(landscape() ? nxp_ : nyp_);
+  std::string line = "%%BoundingBox: ";
+  appendI(line, static_cast<int>(150.f * kPointsPerUnit), 8);
+  appendI(line, static_cast<int>(200.f * kPointsPerUnit), 8);
+  appendI(line, static_cast<int>((a * s_ + 150.f) * kPointsPerUnit + 1.f), 8);
+  appendI(line, static_cast<int>((b * s_ + 200.f) * kPointsPerUnit + 1.f), 8);
+  out.writeLine(line);
+
+  line = "%%Creator: MIRALT ";
+  appendF(line, version, 4, 1);
+  line += landscape() ? " L" : " P";
+  out.writeLine(line);
+
+  std::string date, time;
+  DATTIM(date, time);
+  out.writeLine("%%CreationDate: " + date + ", " + time);
+  if (!eps) out.writeLine("%%Pages: (atend)");
+  out.writeLine("%%EndComments");
+  out.writeLine("%%BeginProlog");
+  for (std::string_view l : kPrologue) out.writeLine(l);
+  if (!eps) {
+    out.writeLine("%%EndProlog");
+    out.writeLine("%%Page: 1 1");
+    out.writeLine("initgraphics");
+  }
+  line = "  150 cm   200 cm translate ";
+  appendF(line, 1.0, 10, 6);
+  appendF(line, 1.0, 10, 6);
+  line += " scale";
+  out.writeLine(line);
+  if (eps) {
+    out.writeLine("%%EndProlog");
+    out.writeLine("%%Page: 1 1");
+  }
+
+  // The page background: black for colour PostScript unless the colours are reversed.
+  if (code_ == 502 && state().core.effectiveScreenMode != 2) {
+    const float w = s_ * static_cast<float>(landscape() ? nyp_ : nxp_);
+    const float h = s_ * static_cast<float>(landscape() ? nxp_ : nyp_);
+    line.clear();
+    for (int v : {0, 0, rounded(w), rounded(h)}) {
+      appendI(line, v, 5);
+      line += ' ';
+    }
+    line += "0 0 0 e ";
+    out.writeLine(line);
+  } else if (code_ == 501 || code_ == 504) {
+    out.writeLine("erasepage");
+  }
+  out.writeLine("2 setlinecap 2 setlinejoin");
+}
+
+void PostScriptDevice::draw(float x, float y, int pen) {
+  float dx = 0.f, dy = 0.f;
+  toDevice(x, y, dx, dy);
+  DRWPSC(dx, dy, pen);
+}
+
+void PostScriptDevice::writePath() {
+  RecordBuffer& out = *out_;
+  sendPoint(out, px_[0], py_[0], " u ");
+  for (int i = 1; i < count_; ++i) sendPoint(out, px_[i], py_[i], " d ");
+  out.appendPostScript("p ");
+}
+
+void PostScriptDevice::DRWPSC(float x, float y, int pen) {
+  const int ix = rounded(x), iy = rounded(y);
+  if (pen == 2) {
+    if (count_ == 0) {
+      px_[0] = startX_;
+      py_[0] = startY_;
+      count_ = 1;
+    }
+    px_[count_] = ix;
+    py_[count_] = iy;
+    if (++count_ < kPathPoints) return;
+  }
+  if (count_ > 0) writePath();
+  if (pen == 999) {
+    if (count_ > 0) {
+      startX_ = px_[count_ - 1];
+      startY_ = py_[count_ - 1];
+    }
+    count_ = 0;
+    return;
+  }
+  // A move, or a full path that the next one continues from its last point.
+  px_[0] = ix;
+  py_[0] = iy;
+  count_ = 1;
+}
+
+void PostScriptDevice::colour(int /*value*/, int /*index*/, Rgb rgb) {
+  DRWPSC(0.f, 0.f, 999);
+  char item[16];
+  char* p = item;
+  for (int c : {rgb.r, rgb.g, rgb.b}) {
+    p = formatI(p, c, 3);
+    *p++ = ' ';
+  }
+  *p++ = 'f';
+  *p++ = ' ';
+  out_->appendPostScript(std::string_view(item, static_cast<std::size_t>(p - item)));
+}
+
+void PostScriptDevice::lineWidth(int width) {
+  // Thin lines are 5 units (0.25 mm) wide, converted to points like every coordinate; wide
+  // lines come from the software strokes unless the output is asked to draw them.
+  DRWPSC(0.f, 0.f, 999);
+  LineState& line = state().line;
+  int w = 5;
+  if (line.hardwareWidth == 1) {
+    w = std::max(2 * width, 5);
+    line.width = -width;
+  }
+  std::string item;
+  appendF(item, w, 8, 2);
+  item += " cm setlinewidth ";
+  out_->appendPostScript(item);
+}
+
+bool PostScriptDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rgb) {
+  // Lines drawn before the box stay beneath it.
+  DRWPSC(0.f, 0.f, 999);
+  float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
+  toDevice(static_cast<float>(x), static_cast<float>(y), x1, y1);
+  toDevice(static_cast<float>(x + w), static_cast<float>(y + h), x2, y2);
+  std::string item;
+  for (int v : {rounded(x1), rounded(y1), rounded(x2), rounded(y2)}) {
+    appendI(item, v, 5);
+    item += ' ';
+  }
+  for (int c : {rgb.r, rgb.g, rgb.b}) {
+    appendI(item, c, 3);
+    item += ' ';
+  }
+  item += "e ";
+  out_->appendPostScript(item);
+  return true;
+}
+
+bool PostScriptDevice::fillPolygon(const float* x, const float* y, int n) {
+  if (n < 1) return true;
+  DRWPSC(0.f, 0.f, 999);
+  for (int i = 0; i < n; ++i) {
+    float dx = 0.f, dy = 0.f;
+    toDevice(x[i], y[i], dx, dy);
+    sendPoint(*out_, rounded(dx), rounded(dy), i == 0 ? " u " : " d ");
+  }
+  out_->appendPostScript("eofill ");
+  return true;
+}
+
+void PostScriptDevice::clip(int x1, int y1, int x2, int y2, bool on) {
+  // The pending path is finished with its end kept, so a draw after the clip continues it.
+  DRWPSC(0.f, 0.f, 999);
+  out_->appendPostScript("initclip ");
+  if (!on) return;
+  const float s = s_;
+  const float h = static_cast<float>(nyp_);
+  int v[4];
+  if (landscape()) {
+    v[0] = rounded(s * y1), v[1] = rounded(s * x1), v[2] = rounded(s * y2), v[3] = rounded(s * x2);
+  } else {
+    v[0] = rounded(s * x1), v[1] = rounded(s * (h - y1));
+    v[2] = rounded(s * x2), v[3] = rounded(s * (h - y2));
+  }
+  std::string item;
+  for (int c : v) {
+    appendI(item, c, 5);
+    item += ' ';
+  }
+  item += "clp ";
+  out_->appendPostScript(item);
+}
+
+void PostScriptDevice::PSCHAR(int code, float x, float y, float width, float angle,
+                              float centreOffset) {
+  const float rad = angle * static_cast<float>(std::numbers::pi / 180.0);
+  const float c = std::cos(rad), s = std::sin(rad);
+  const float cx = x + 0.5f * width * c + centreOffset * s;
+  const float cy = y - 0.5f * width * s + centreOffset * c;
+  float dx = 0.f, dy = 0.f;
+  toDevice(cx, cy, dx, dy);
+  std::string item;
+  for (int v : {code, rounded(dx), rounded(dy), rounded(landscape() ? angle + 90.f : angle)}) {
+    appendI(item, v, 5);
+    item += ' ';
+  }
+  item += "c ";
+  out_->appendPostScript(item);
+}
+
+bool PostScriptDevice::finish() {
+  RecordBuffer& out = *out_;
+  DRWPSC(0.f, 0.f, 999);
+  out.appendPostScript("gsave showpage grestore ");
+  if (code_ != 503) {
+    // Document structure comments count only at the start of a line.
+    out.flushPostScript();
+    out.appendPostScript("%%Trailer ");
+    out.flushPostScript();
+    std::string pages = "%%Pages: ";
+    appendI(pages, 1, 8);  // the writer puts everything on one page
+    pages += ' ';
+    out.appendPostScript(pages);
+    out.flushPostScript();
+    out.appendPostScript("%%EOF ");
+  }
+  out.close(true);
+  return true;
+}
+
+}  // namespace miralt::detail
