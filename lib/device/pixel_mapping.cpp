@@ -1,30 +1,9 @@
 #include "device/pixel_mapping.h"
 
-#include <algorithm>
-
 #include "core/state.h"
 #include "device/platform/raster_buffer.h"
 
 namespace miralt::detail {
-
-void drawablePage(int& nxp, int& nyp) {
-  const PageState& page = state().page;
-  nxp = page.rotated ? page.nyp : page.nxp;
-  nyp = page.rotated ? page.nxp : page.nyp;
-}
-
-float windowScale(int w, int h, int nxp, int nyp) {
-  const PageState& page = state().page;
-  float f = std::min(static_cast<float>(w - 1) / static_cast<float>(nxp),
-                     static_cast<float>(h - 1) / static_cast<float>(nyp));
-  // Unless the page is to fill the drawable, one plot unit stays at most the size it has
-  // on a landscape page of the default width.
-  if (!page.pageFit) {
-    const int side = nxp > nyp ? w : h;
-    f = std::min(f, static_cast<float>(side - 1) * page.scale / 2969.f);
-  }
-  return f;
-}
 
 void toDevice(float scale, const float* x, const float* y, int n, std::vector<int>& dx,
               std::vector<int>& dy) {

@@ -1,18 +1,10 @@
 #pragma once
-// Plot coordinates to pixels for a drawable of w by h pixels showing the page: the
-// screen window, the raster buffer and the SVG view share it.
+// Plot coordinates to the pixels of the screen window and the raster buffer.
 #include <vector>
 
 namespace miralt::detail {
 
 class RasterBuffer;
-
-// The page extents in the order a drawable receives them: width, height, exchanged for
-// a rotated page.
-void drawablePage(int& nxp, int& nyp);
-
-// The device scale factor of a drawable of w by h pixels; nxp, nyp as from drawablePage.
-float windowScale(int w, int h, int nxp, int nyp);
 
 // A plot coordinate in device units: scaled, plus 0.5, truncated toward zero.
 inline int toDevice(float scale, float v) { return static_cast<int>(scale * v + 0.5f); }

@@ -8,6 +8,7 @@
 #include "core/warnings.h"
 #include "device/pixel_mapping.h"
 #include "device/platform/raster_files.h"
+#include "device/window_scale.h"
 
 namespace miralt::detail {
 
@@ -21,9 +22,7 @@ bool RasterDevice::start() {
     WARNIN(53);
     return false;
   }
-  int nxp = 0, nyp = 0;
-  drawablePage(nxp, nyp);
-  device.scale = windowScale(buffer_->width(), buffer_->height(), nxp, nyp);
+  device.scale = windowScale(buffer_->width(), buffer_->height());
   givePageColour(*buffer_);
   return true;
 }

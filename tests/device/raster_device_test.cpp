@@ -8,6 +8,7 @@
 
 #include "device/platform/raster_buffer.h"
 #include "device/pixel_mapping.h"
+#include "miralt.h"
 #include "support/command.h"
 #include "device/device_fixture.h"
 
@@ -144,6 +145,23 @@ TEST_F(RasterDeviceTest, FailuresWarnAndWriteNothing) {
   EXPECT_NE(out.find("Warning 169: Plotfile does exist"), std::string::npos) << out;
   EXPECT_NE(out.find("Warning  36: File error"), std::string::npos) << out;
   EXPECT_EQ(testing::readFile("MIRALT.GIF"), "x");
+}
+
+TEST(RasterOutput, AWholePlotEndsAsAPngFile) {
+  testing::ScratchDir dir;
+  state() = State{};
+  ::testing::internal::CaptureStdout();
+  METAFL("png");
+  MIRINI();
+  COLOR("RED");
+  LINE(0, 1000, 2969, 1000);
+  MIRFIN();
+  const std::string protocol = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(protocol.find("Metafile: MIRALT.PNG"), std::string::npos) << protocol;
+  const auto r = runCommand("convert MIRALT.PNG -format '%wx%h %[pixel:p{100,287}] %[pixel:p{100,100}]' info:");
+  EXPECT_EQ(r.output, "853x603 srgb(255,0,0) srgb(0,0,0)");
+  EXPECT_EQ(runCommand("pngcheck -q MIRALT.PNG").status, 0);
+  state() = State{};
 }
 
 }  // namespace
