@@ -65,6 +65,12 @@ void ANGLE(int nang);
 void MESSAG(std::string_view cstr, int nx, int ny);
 int NLMESS(std::string_view cstr);
 
+// ---- Dates: day numbers counted from the base date ----------------------------------------------
+void BASDAT(int id, int im, int iy);
+int INCDAT(int id, int im, int iy);
+void TRFDAT(int n, int& id, int& im, int& iy);
+int NWKDAY(int id, int im, int iy);
+
 // ---- Binary file access and byte order -------------------------------------------------------
 // Units 0 to 99; modes 0 read, 1 write (created or emptied), 2 read and write (created when
 // missing). Positions and counts are bytes; a failed transfer returns -1 in nret.

@@ -1,0 +1,286 @@
+#include "device/svg_device.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/date_time.h"
+#include "core/fixed_format.h"
+#include "core/state.h"
+#include "miralt.h"
+
+namespace miralt::detail {
+
+namespace {
+
+// Fw.d with every blank removed.
+void appendNumber(std::string& out, float v, int d) {
+  char field[12];
+  formatF(field, v, 12, d);
+  for (char c : field)
+    if (c != ' ') out += c;
+}
+
+void appendInteger(std::string& out, int v) {
+  char field[10];
+  formatI(field, v, 10);
+  for (char c : field)
+    if (c != ' ') out += c;
+}
+
+}  // namespace
+
+bool SvgDevice::start() {
+  State& st = state();
+  const PageState& p = st.page;
+  out_ = &st.device.records;
+  rotated_ = p.rotated != 0;
+  nxp_ = p.nxp;
+  nyp_ = p.nyp;
+  // The scale of a screen window of the window geometry's size.
+  const int ww = rotated_ ? p.windowHeight : p.windowWidth;
+  const int wh = rotated_ ? p.windowWidth : p.windowHeight;
+  const float ex = static_cast<float>(rotated_ ? nyp_ : nxp_);
+  const float ey = static_cast<float>(rotated_ ? nxp_ : nyp_);
+  float f = std::min(static_cast<float>(ww - 1) / ex, static_cast<float>(wh - 1) / ey);
+  if (!p.pageFit)
+    f = std::min(f, static_cast<float>(ex > ey ? ww - 1 : wh - 1) * p.scale / 2969.f);
+  st.device.scale = s_ = f;
+  st.device.colourDepth = 24;
+
+  QQSVG2(s_ * ex, s_ * ey, 1);
+  if (st.core.effectiveScreenMode != 2) QQSVG4(0.f, 0.f, s_ * ex, s_ * ey, 0, 0, 0);
+  return true;
+}
+
+void SvgDevice::toSvg(float x, float y, float& sx, float& sy) const {
+  if (rotated_) {
+    sx = s_ * y;
+    sy = s_ * (static_cast<float>(nxp_) - x);
+  } else {
+    sx = s_ * x;
+    sy = s_ * y;
+  }
+}
+
+void SvgDevice::draw(float x, float y, int pen) {
+  float sx = 0.f, sy = 0.f;
+  toSvg(x, y, sx, sy);
+  QQSVG2(sx, sy, pen);
+}
+
+void SvgDevice::emit() {
+  out_->writeLine(line_);
+  line_.clear();
+}
+
+void SvgDevice::writeHeader(float x, float y) {
+  float version = 0.f;
+  GETVER(version);
+  std::string date, time;
+  DATTIM(date, time);
+  out_->writeLine(R"(<?xml version="1.0" encoding="ISO-8859-1" standalone="no"?>)");
+  out_->writeLine(R"(<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 20010904//EN")");
+  out_->writeLine(R"(  "http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd">)");
+  out_->writeLine("<!-- Created by MIRALT (https://miralt.example.org)");
+  line_ = "Version: ";
+  appendF(line_, version, 4, 1);
+  emit();
+  out_->writeLine("Date   : " + date + " " + time);
+  out_->writeLine("-->");
+  line_ = "<svg width=\"";
+  appendInteger(line_, static_cast<int>(x + 1.5f));
+  line_ += "\" height=\"";
+  appendInteger(line_, static_cast<int>(y + 1.5f));
+  line_ += '"';
+  emit();
+  out_->writeLine(R"(  xmlns="http://www.w3.org/2000/svg")");
+  out_->writeLine(R"(  xmlns:xlink="http://www.w3.org/1999/xlink">)");
+  out_->writeLine("");
+}
+
+void SvgDevice::QQSVG2(float x, float y, int mode) {
+  switch (mode) {
+    case 1:
+      writeHeader(x, y);
+      width_ = 1.f;
+      groupOpen_ = false;
+      count_ = 0;
+      currentX_ = currentY_ = 0.f;
+      return;
+    case 2:
+      if (count_ == 0) {
+        px_[0] = currentX_;
+        py_[0] = currentY_;
+        count_ = 1;
+      }
+      px_[count_] = x;
+      py_[count_] = y;
+      if (++count_ < kPoints) return;
+      writePoints();
+      break;  // a full polyline: the next one starts at this point
+    case 6:
+      endPolyline();
+      QQSVG1(0);
+      width_ = x;
+      return;
+    case 9:
+      endPolyline();
+      return;
+    case 999:
+      writePoints();
+      QQSVG1(0);
+      out_->writeLine("</svg>");
+      count_ = 0;
+      return;
+    default:
+      writePoints();
+      break;
+  }
+  px_[0] = x;
+  py_[0] = y;
+  count_ = 1;
+}
+
+void SvgDevice::endPolyline() {
+  writePoints();
+  if (count_ > 0) {
+    currentX_ = px_[count_ - 1];
+    currentY_ = py_[count_ - 1];
+  }
+  count_ = 0;
+}
+
+void SvgDevice::writePoints() {
+  if (count_ < 1) return;
+  if (!groupOpen_) QQSVG1(1);
+  if (count_ == 1) return;
+  if (count_ == 2) {
+    line_ = "<line x1=\"";
+    appendNumber(line_, px_[0], 2);
+    line_ += "\" y1=\"";
+    appendNumber(line_, py_[0], 2);
+    line_ += "\" x2=\"";
+    appendNumber(line_, px_[1], 2);
+    line_ += "\" y2=\"";
+    appendNumber(line_, py_[1], 2);
+    line_ += "\"/>";
+    emit();
+    return;
+  }
+  out_->writeLine("<polyline points=\"");
+  for (int i = 0; i < count_; ++i) {
+    line_ += ' ';
+    appendNumber(line_, px_[i], 2);
+    line_ += ',';
+    appendNumber(line_, py_[i], 2);
+    if (i == count_ - 1) {
+      line_ += "\"/>";
+      emit();
+    } else if (i % 5 == 4) {
+      emit();
+    }
+  }
+}
+
+void SvgDevice::QQSVG1(int mode) {
+  if (mode == 1 && !groupOpen_) {
+    char hex[6];
+    QQSVG6(colour_.r, colour_.g, colour_.b, hex);
+    line_ = "<g fill=\"none\" stroke=\"#";
+    line_.append(hex, 6);
+    line_ += "\" stroke-width=\"";
+    appendNumber(line_, width_, 3);
+    line_ += "\">";
+    emit();
+    groupOpen_ = true;
+  } else if (mode == 0 && groupOpen_) {
+    out_->writeLine("</g>");
+    groupOpen_ = false;
+  }
+}
+
+void SvgDevice::QQSVG3(int r, int g, int b) {
+  endPolyline();
+  QQSVG1(0);
+  colour_ = {r, g, b};
+}
+
+void SvgDevice::QQSVG4(float x, float y, float w, float h, int r, int g, int b) {
+  endPolyline();  // lines drawn before the rectangle stay beneath it
+  if (!groupOpen_) QQSVG1(1);
+  line_ = "<rect x=\"";
+  appendNumber(line_, x, 2);
+  line_ += "\" y=\"";
+  appendNumber(line_, y, 2);
+  line_ += "\" width=\"";
+  appendNumber(line_, w, 2);
+  line_ += "\" height=\"";
+  appendNumber(line_, h, 2);
+  line_ += '"';
+  emit();
+  char hex[6];
+  QQSVG6(r, g, b, hex);
+  line_ = "fill=\"#";
+  line_.append(hex, 6);
+  line_ += "\" stroke=\"none\"/>";
+  emit();
+}
+
+void SvgDevice::QQSVG6(int r, int g, int b, char* hex) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  int i = 0;
+  for (int c : {r, g, b}) {
+    hex[i++] = kDigits[(c >> 4) & 15];
+    hex[i++] = kDigits[c & 15];
+  }
+}
+
+void SvgDevice::colour(int /*value*/, int /*index*/, Rgb rgb) { QQSVG3(rgb.r, rgb.g, rgb.b); }
+
+void SvgDevice::lineWidth(int /*width*/) {
+  // Wide lines come from the software strokes; the element width stays 1.
+  QQSVG2(1.f, 0.f, 6);
+}
+
+bool SvgDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rgb) {
+  float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
+  toSvg(static_cast<float>(x), static_cast<float>(y), x1, y1);
+  toSvg(static_cast<float>(x + w), static_cast<float>(y + h), x2, y2);
+  QQSVG4(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1), rgb.r, rgb.g,
+         rgb.b);
+  return true;
+}
+
+bool SvgDevice::fillPolygon(const float* x, const float* y, int n) {
+  if (n < 1) return true;
+  endPolyline();
+  if (!groupOpen_) QQSVG1(1);
+  out_->writeLine("<polygon points=\"");
+  for (int i = 0; i < n; ++i) {
+    float sx = 0.f, sy = 0.f;
+    toSvg(x[i], y[i], sx, sy);
+    line_ += ' ';
+    appendNumber(line_, sx, 2);
+    line_ += ',';
+    appendNumber(line_, sy, 2);
+    if (i == n - 1) {
+      char hex[6];
+      QQSVG6(colour_.r, colour_.g, colour_.b, hex);
+      line_ += "\" fill=\"#";
+      line_.append(hex, 6);
+      line_ += "\" stroke=\"none\"/>";
+      emit();
+    } else if (i % 5 == 4) {
+      emit();
+    }
+  }
+  return true;
+}
+
+bool SvgDevice::finish() {
+  QQSVG2(0.f, 0.f, 999);
+  out_->close(true);
+  return true;
+}
+
+}  // namespace miralt::detail
