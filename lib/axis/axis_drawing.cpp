@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "axis/dates.h"
 #include "axis/labels.h"
+#include "axis/number_text.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "line/pipeline.h"
@@ -14,12 +16,8 @@ namespace miralt::detail {
 
 namespace {
 
-// (value + 0.0001) truncated, saturated to the int range.
-int count(float value) {
-  const float v = value + 0.0001f;
-  if (!(v > -2147483647.f)) return -2147483647;
-  return v < 2147483647.f ? static_cast<int>(v) : 2147483647;
-}
+// Whole intervals in value, with the tolerance of the tick and label counts.
+int count(float value) { return saturatedInt(value + 0.0001f); }
 
 int nearest(float v) { return static_cast<int>(std::lround(v)); }
 
@@ -88,13 +86,28 @@ void MARKX(float a, float e, float or_, float step, int nl, int lminor, int lmaj
     step = step < 0.f ? -1.f : 1.f;
     ntic = 1;
   }
-  const float d = step / static_cast<float>(ntic);
   const float f = static_cast<float>(nl - 1) / (e - a);
-  const int k1 = count((or_ - a) / d);
-  const int k2 = count((e - or_) / d);
   const int base = xAxis ? ny : nx;
   const int majorStart = iticpos == 2 ? base - lmajor / 2 : base;
   const int minorStart = iticpos == 2 ? base - lminor / 2 : base;
+
+  // Date axes with month intervals: a major tick at every interval's first day.
+  const int interval = state().axis.dateForms[static_cast<std::size_t>(iax - 1)].tickInterval;
+  if (interval != 0) {
+    float nominal = 0.f;
+    const int n = JQQNLB(a, e, interval);
+    for (int k = 0; k <= n; ++k) {
+      const float along = f * (QQXLAB(a, e, nominal, k, interval) - a);
+      const int p = static_cast<int>(xAxis ? static_cast<float>(nx) + 0.5f + along
+                                           : static_cast<float>(ny) + 0.5f - along);
+      tick(xAxis, p, majorStart, lmajor);
+    }
+    return;
+  }
+
+  const float d = step / static_cast<float>(ntic);
+  const int k1 = count((or_ - a) / d);
+  const int k2 = count((e - or_) / d);
   const float p0 = xAxis ? static_cast<float>(nx) + 0.5f + f * (or_ - a)
                          : static_cast<float>(ny) + 0.5f - f * (or_ - a);
   for (long long k = -static_cast<long long>(k1); k <= k2; ++k) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "axis/axis_parameters.h"
+#include "axis/dates.h"
 #include "axis/number_text.h"
 #include "core/level.h"
 #include "core/state.h"
@@ -47,11 +48,30 @@ std::string hookText(LabelTextHook hook, float v, int i, int iax) {
 }
 
 // Number of label steps from the first label to the axis end.
-int labelSteps(float e, float or_, float step) {
-  const float n = (e - or_) / step + 0.0001f;
-  if (!(n > -2147483647.f)) return -2147483647;
-  return n < 2147483647.f ? static_cast<int>(n) : 2147483647;
-}
+int labelSteps(float e, float or_, float step) { return saturatedInt((e - or_) / step + 0.0001f); }
+
+// Label values of one axis: regular steps, or the month intervals of a date axis.
+class LabelValues {
+ public:
+  LabelValues(float a, float e, float or_, float step, int iax)
+      : a_(a), e_(e), or_(or_), step_(step) {
+    const AxisSettings& s = settings(iax);
+    if (s.labelType == kDate)
+      interval_ = state().axis.dateForms[static_cast<std::size_t>(iax - 1)].labelInterval;
+    if (interval_ != 0) QQXLAB(a, e, step_, 0, interval_);  // the nominal step
+  }
+  int steps() const { return interval_ != 0 ? JQQNLB(a_, e_, interval_) : labelSteps(e_, or_, step_); }
+  float value(int i) const {
+    if (interval_ == 0) return or_ + static_cast<float>(i) * step_;
+    float nominal = 0.f;
+    return QQXLAB(a_, e_, nominal, i, interval_);
+  }
+  float step() const { return step_; }
+
+ private:
+  float a_, e_, or_, step_;
+  int interval_ = 0;
+};
 
 }  // namespace
 
@@ -68,7 +88,8 @@ std::string GLABXY(float v, int i, int iscal, int iax) {
   if (s.labelType == kUserLabels) {
     text = hookText(labelHooks().user, v, i, iax);
   } else if (s.labelType == kDate) {
-    text = dateLabel(v, iax);
+    dateLabelText(v, iax - 1, text);
+    text.erase(text.find_last_not_of(' ') + 1);
   } else if (s.labelType == kRaisedExponent || s.labelType == kComputerExponent) {
     GEXPNO(value, s.digits, nl, text, s.labelType == kRaisedExponent ? 1 : 2);
   } else if (iscal == 1 && s.logLabelForm == 1) {
@@ -90,13 +111,14 @@ void MAXNUY(float e, float or_, float step, int iax, int& nmax) {
   const AxisSettings& s = settings(iax);
   const int iscal = s.scaling;
   const ExponentMode mode(usesExponentMode(s, iscal));
+  const LabelValues values(or_, e, or_, step, iax);
   int first = 0, last = 0, inc = 1;
-  ENDPAR(labelSteps(e, or_, step), s.labelRange, first, last, inc);
+  ENDPAR(values.steps(), s.labelRange, first, last, inc);
   nmax = 0;
-  for (int i = first; i <= last; i += inc) {
-    const float v = or_ + static_cast<float>(i) * step;
+  for (long long i = first; i <= last; i += std::max(inc, 1)) {
+    const float v = values.value(static_cast<int>(i));
     if (a.crossed != 0 && v < 0.f) continue;
-    nmax = std::max(nmax, NLMESS(GLABXY(v, i, iscal, iax)));
+    nmax = std::max(nmax, NLMESS(GLABXY(v, static_cast<int>(i), iscal, iax)));
   }
 }
 
@@ -116,7 +138,8 @@ void LABELX(float a, float e, float or_, float step, int nl, int iflag, int nx, 
   }
   const int q = (xAxis ? ny : nx) + offset;
 
-  int steps = labelSteps(e, or_, step);
+  const LabelValues values(a, e, or_, step, iax);
+  int steps = values.steps();
   if (s.labelPosition == 1) --steps;
   int first = 0, last = 0, inc = 1;
   ENDPAR(steps, s.labelRange, first, last, inc);
@@ -143,15 +166,15 @@ void LABELX(float a, float e, float or_, float step, int nl, int iflag, int nx, 
 
   const float f = static_cast<float>(nl - 1) / (e - a);
   const float half = static_cast<float>(h) / 2.f;
-  for (int i = first; i <= last; i += inc) {
-    float v = or_ + static_cast<float>(i) * step;
+  for (long long i = first; i <= last; i += std::max(inc, 1)) {
+    float v = values.value(static_cast<int>(i));
     if ((s.labelType == kRaisedExponent || s.labelType == kComputerExponent) &&
         std::fabs(v) < 1.0e-7f && std::fabs(v) < std::fabs(step) / 2.f)
       v = 0.f;
     if (st.crossed != 0 && std::fabs(v) < st.eps) continue;
-    const std::string text = GLABXY(v, i, iscal, iax);
+    const std::string text = GLABXY(v, static_cast<int>(i), iscal, iax);
     const int w = NLMESS(text);
-    if (s.labelPosition == 1) v += step / 2.f;
+    if (s.labelPosition == 1) v += values.step() / 2.f;
     const float along = f * (v - a);  // distance of the label's tick from the axis start
     int x = 0, y = 0;
     if (xAxis && !vertical) {
