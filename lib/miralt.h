@@ -59,11 +59,13 @@ int INTRGB(float xr, float xg, float xb);
 void SETVLT(std::string_view cvlt);
 
 // ---- Text and fonts -----------------------------------------------------------------------------
+void MIRALF();
 void COMPLX();
 void HEIGHT(int nhchar);
 void ANGLE(int nang);
 void MESSAG(std::string_view cstr, int nx, int ny);
 int NLMESS(std::string_view cstr);
+void DTEXT(std::string_view cstr, int nx, int ny, int nang, int nh);
 
 // ---- Dates: day numbers counted from the base date ----------------------------------------------
 void BASDAT(int id, int im, int iy);

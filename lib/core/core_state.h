@@ -32,6 +32,11 @@ struct CoreState {
   int versionDigits = 0;
   int versionSeparatorStyle = 0;  // 0 "_", 1 "-", 2 none
   int versionLeadingZeros = 0;
+  std::FILE* supportFile = nullptr;  // unit 16: support file opened by SOPNFL
+
+  // Automatic attribute cycle of curves, restarted by RESATT
+  int curveCycle[3] = {0, 0, 0};
+  int curveCycleFlag = 0;
 
   // Fixed values the first use gives to members used elsewhere
   int fixed2500 = 0, fixed100 = 0, fixed2 = 0, fixed1 = 0;

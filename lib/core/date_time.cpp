@@ -1,13 +1,30 @@
 #include "core/date_time.h"
 
-#include <ctime>
+#include <optional>
 
 namespace miralt::detail {
 
+namespace {
+
+std::optional<std::tm> fixedMoment;
+
+}  // namespace
+
+void fixClock(const std::tm* moment) {
+  if (moment)
+    fixedMoment = *moment;
+  else
+    fixedMoment.reset();
+}
+
 void DATTIM(std::string& cdate, std::string& ctime) {
-  std::time_t now = std::time(nullptr);
   std::tm local{};
-  localtime_r(&now, &local);
+  if (fixedMoment) {
+    local = *fixedMoment;
+  } else {
+    std::time_t now = std::time(nullptr);
+    localtime_r(&now, &local);
+  }
   char d[16], t[16];
   std::strftime(d, sizeof d, "%d.%m.%Y", &local);
   std::strftime(t, sizeof t, "%H:%M:%S", &local);

@@ -47,6 +47,7 @@ class Device {
 
   virtual void erase() {}  // ERASE on this output
   virtual void flush() {}  // SENDBF
+  virtual void newPage() {}  // QQWNPG
 
   // MIRFIN's ending of this output. Returns true when a plot file was written.
   virtual bool finish() = 0;

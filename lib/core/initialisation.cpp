@@ -1,0 +1,144 @@
+#include "core/initialisation.h"
+
+#include "axis/axis_parameters.h"
+#include "core/file_names.h"
+#include "core/level.h"
+#include "core/output_selection.h"
+#include "core/state.h"
+#include "core/warnings.h"
+#include "device/device_factory.h"
+#include "miralt.h"
+#include "text/text_engine.h"
+
+namespace miralt::detail {
+
+namespace {
+
+int effectiveScreenMode(int screenMode, int code) {
+  if (screenMode != 4) return screenMode;
+  const bool dark = code == 503 || code == 504 || code == 511 || code == 801 || code == 802;
+  return dark ? 2 : 0;
+}
+
+void setWindowGeometry() {
+  PageState& p = state().page;
+  p.windowX = p.windowY = 0;
+  if (p.windowMode == 0) {
+    const bool landscape = p.nxp > p.nyp;
+    p.windowWidth = landscape ? 853 : 603;
+    p.windowHeight = landscape ? 603 : 853;
+    return;
+  }
+  if (p.windowMode == 1) p.windowX = p.givenWindowX, p.windowY = p.givenWindowY;
+  p.windowWidth = p.givenWindowWidth;
+  p.windowHeight = p.givenWindowHeight;
+}
+
+// Names and opens the plot file of a file output (MIRI02). False after a warning.
+bool openPlotFile(int code) {
+  DeviceState& d = state().device;
+  d.plotFileUnit = 15;
+  if (code < 201) return true;
+  if (d.plotFileNameGiven == 0) {
+    std::string ext;
+    int n;
+    QQGFXT(code, ext, n);
+    // javac takes only sources named *.java.
+    if (code != 701)
+      for (char& ch : ext) ch = static_cast<char>(ch - 'a' + 'A');
+    d.plotFileName = "MIRALT." + ext;
+  }
+  const bool written = code < 601 || code == 701 || code == 801 || code == 802;
+  const bool rasterFile = code == 601 || code == 602 || code == 604 || code == 605;
+  if (!written && !rasterFile) return true;
+  if (const int status = settleFileName(d.plotFileName, state().core.fileMode); status != 0) {
+    WARNIN(status);
+    return false;
+  }
+  // The device library writes the metafile, the PDF and the raster files itself.
+  if (!written || code == 221 || code == 511) return true;
+  const RecordBuffer::Kind kind = code == 211   ? RecordBuffer::Kind::BinaryRecords
+                                  : code <= 300 ? RecordBuffer::Kind::SplitLines
+                                                : RecordBuffer::Kind::TextLines;
+  if (!d.records.open(d.plotFileName, kind)) {
+    WARNIN(36);
+    return false;
+  }
+  return true;
+}
+
+// The device steps of MIRINI; false leaves the library at level 0.
+bool prepareOutput() {
+  DeviceState& d = state().device;
+  const int code = state().core.deviceCode;
+  d.device = makeDevice(code);
+  if (!d.device) {
+    WARNI1(2, code);
+    return false;
+  }
+  d.colourDepth = 8;
+  if (openPlotFile(code) && d.device->start()) return true;
+  d.records.close(false);
+  d.device.reset();
+  return false;
+}
+
+}  // namespace
+
+void DEFVAR() {
+  PageState& p = state().page;
+  p.nxp = static_cast<int>(p.width / p.scale + 0.5f);
+  p.nyp = static_cast<int>(p.height / p.scale + 0.5f);
+  setDefaultAxisLayout();
+}
+
+void RESATT() {
+  CoreState& c = state().core;
+  c.curveCycle[0] = c.curveCycle[1] = c.curveCycle[2] = 1;
+  c.curveCycleFlag = 0;
+}
+
+void resetCore() {
+  CoreState& c = state().core;
+  const bool toErrorFile =
+      c.errorDeviceSwitch == 1 || c.errorFileMode != 0 || state().device.plotFileUnit == 6;
+  c.messageUnit = toErrorFile ? 17 : 6;
+  c.warningsOn = 1;
+  c.protocolSwitch = 1;
+  RESATT();
+}
+
+}  // namespace miralt::detail
+
+namespace miralt {
+
+using namespace detail;
+
+void RESALL() {
+  // Each subsystem restores its own defaults.
+  resetCore();
+  resetAxisState();
+  resetTextState();
+}
+
+void MIRINI() {
+  if (JQQLEV(0, 0, "MIRINI") != 0) return;
+  CoreState& c = state().core;
+  c.level = 1;
+  c.warningCount = 0;
+  state().device.vectorCount = 0;
+  if (c.deviceCode == 0) {
+    c.deviceCode = 201;
+    c.formatKeyword = "GKSM";
+  }
+  c.effectiveScreenMode = effectiveScreenMode(c.screenMode, c.deviceCode);
+  DEFVAR();
+  setWindowGeometry();
+  if (!prepareOutput()) {
+    c.level = 0;
+    return;
+  }
+  RESALL();
+}
+
+}  // namespace miralt

@@ -1,0 +1,14 @@
+#pragma once
+// The run protocol that MIRFIN prints: a framed block of facts about the run.
+// Mode: 1 when a plot file was written, 0 when not; 10 more when the error file is open.
+#include <string>
+#include <vector>
+
+namespace miralt::detail {
+
+// The protocol records, each starting with two blanks.
+std::vector<std::string> protocolRecords(int mode);
+// Prints them on the message unit; nothing when that is 0 or the protocol switch is 0.
+void DPRCOL(int mode);
+
+}  // namespace miralt::detail

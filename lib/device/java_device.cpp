@@ -1,0 +1,99 @@
+#include "device/java_device.h"
+
+#include <charconv>
+
+#include "core/date_time.h"
+#include "core/fixed_format.h"
+#include "core/state.h"
+#include "device/primitives.h"
+#include "device/window_scale.h"
+
+namespace miralt::detail {
+
+namespace {
+
+int rounded(float v) { return static_cast<int>(v + 0.5f); }
+
+// The integers separated by commas, as the items of a call.
+std::string joined(std::initializer_list<int> values) {
+  std::string out;
+  char buf[12];
+  for (int v : values) {
+    if (!out.empty()) out += ',';
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+  }
+  return out;
+}
+
+bool identifierStart(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+}
+
+}  // namespace
+
+std::string JavaDevice::className(std::string_view fileName) {
+  const std::size_t cut = fileName.find_last_of("/\\:");
+  if (cut != std::string_view::npos) fileName.remove_prefix(cut + 1);
+  std::string name(fileName.substr(0, fileName.find('.')));
+  for (char& c : name)
+    if (!identifierStart(c) && !(c >= '0' && c <= '9')) c = '_';
+  if (name.empty() || !identifierStart(name[0])) name.insert(0, 1, '_');
+  return name;
+}
+
+bool JavaDevice::start() {
+  DeviceState& d = state().device;
+  const PageState& p = state().page;
+  d.scale = windowScale(p.windowWidth, p.windowHeight);
+  std::string date, time;
+  DATTIM(date, time);
+  RecordBuffer& out = d.records;
+  out.writeLine("// MIRALT Java Metafile");
+  out.writeLine("// Creator: MIRALT " + fieldF(10.2, 4, 1));
+  out.writeLine("// Date   : " + date + ", " + time);
+  out.writeLine("// Size   : " + fieldI(p.windowWidth, 5) + " " + fieldI(p.windowHeight, 5));
+  out.writeLine("");
+  out.writeLine("import java.applet.*;");
+  out.writeLine("import java.awt.*;");
+  out.writeLine("");
+  out.writeLine("public class " + className(d.plotFileName) + " extends Applet {");
+  out.writeLine("public void paint(Graphics g) {");
+  return true;
+}
+
+void JavaDevice::draw(float x, float y, int pen) {
+  if (pen != 2 && pen != 3) return;
+  const float s = state().device.scale;
+  const int ix = rounded(s * x), iy = rounded(s * y);
+  if (pen == 2)
+    state().device.records.writeLine("  g.drawLine (" + joined({lastX_, lastY_, ix, iy}) + ");");
+  lastX_ = ix, lastY_ = iy;
+}
+
+void JavaDevice::colour(int /*value*/, int /*index*/, Rgb rgb) {
+  state().device.records.writeLine("  g.setColor (new Color (" + joined({rgb.r, rgb.g, rgb.b}) +
+                                   "));");
+}
+
+bool JavaDevice::fillBox(int x, int y, int w, int h, int value, Rgb /*rgb*/) {
+  QQSCLR(value);
+  const float s = state().device.scale;
+  const int x1 = rounded(s * static_cast<float>(x)), y1 = rounded(s * static_cast<float>(y));
+  const int x2 = rounded(s * static_cast<float>(x + w)), y2 = rounded(s * static_cast<float>(y + h));
+  state().device.records.writeLine("  g.fillRect (" + joined({x1, y1, x2 - x1, y2 - y1}) + ");");
+  return true;
+}
+
+void JavaDevice::erase() {
+  const PageState& p = state().page;
+  state().device.records.writeLine("  g.clearRect (0,0," + joined({p.windowWidth, p.windowHeight}) +
+                                   ");");
+}
+
+bool JavaDevice::finish() {
+  state().device.records.writeLine("  }");
+  state().device.records.writeLine("}");
+  return true;
+}
+
+}  // namespace miralt::detail

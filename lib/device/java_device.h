@@ -1,0 +1,27 @@
+#pragma once
+// Java applet source: one paint method whose lines draw the plot in window pixels.
+#include <string>
+#include <string_view>
+
+#include "device/device.h"
+
+namespace miralt::detail {
+
+class JavaDevice : public Device {
+ public:
+  bool start() override;
+  void draw(float x, float y, int pen) override;
+  void colour(int value, int index, Rgb rgb) override;
+  bool fillBox(int x, int y, int w, int h, int value, Rgb rgb) override;
+  void erase() override;
+  bool finish() override;
+
+  // The class name for a plot file: the name after its last "/", "\" or ":" and before
+  // its first point, made a Java identifier.
+  static std::string className(std::string_view fileName);
+
+ private:
+  int lastX_ = 0, lastY_ = 0;  // last device point
+};
+
+}  // namespace miralt::detail
