@@ -10,7 +10,6 @@
 #include "core/text_utils.h"
 #include "line/pipeline.h"
 #include "miralt.h"
-#include "text/text_output.h"
 
 namespace miralt::detail {
 

@@ -102,6 +102,7 @@ struct AxisState {
   int frameColour = -1;
   int noAxes = 0;
   int centring = 0;               // 1 requested, 2 done
+  int sendAfterAxisSystem = 0;    // 1: ENDGRF shows the buffered screen output
   int lineAlternation = 0;        // RVLINE's direction flag
   struct SideSave {               // what SGRAFP replaced for one side
     std::string name;

@@ -6,6 +6,7 @@
 #include "axis/clipping.h"
 #include "axis/labels.h"
 #include "axis/scaling.h"
+#include "core/initialisation.h"
 #include "core/level.h"
 #include "core/state.h"
 #include "core/text_utils.h"
@@ -224,7 +225,7 @@ void ENDGRF() {
   }
   state().core.level = 1;
   RESATT();
-  if (state().core.sendAfterAxisSystem == 1) SENDBF();
+  if (st.sendAfterAxisSystem == 1) SENDBF();
 }
 
 }  // namespace miralt

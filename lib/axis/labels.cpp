@@ -10,7 +10,6 @@
 #include "core/state.h"
 #include "core/warnings.h"
 #include "miralt.h"
-#include "text/text_output.h"
 
 namespace miralt::detail {
 

@@ -5,7 +5,6 @@
 #include "core/warnings.h"
 #include "line/pipeline.h"
 #include "miralt.h"
-#include "text/text_output.h"
 
 namespace miralt {
 
