@@ -50,6 +50,9 @@ void LINE(int nx1, int ny1, int nx2, int ny2);
 void XMOVE(float x, float y);
 void XDRAW(float x, float y);
 void CURVE(const float* xray, const float* yray, int n);
+void LINTYP(int ntyp);
+void MYLINE(const int* nray, int n);
+void LINWID(int nwidth);
 
 // ---- Colour -------------------------------------------------------------------------------------
 void COLOR(std::string_view cname);
@@ -57,6 +60,7 @@ void SETCLR(int nclr);
 void SETRGB(float xr, float xg, float xb);
 int INTRGB(float xr, float xg, float xb);
 void SETVLT(std::string_view cvlt);
+void MYVLT(const float* xr, const float* xg, const float* xb, int n);
 
 // ---- Text and fonts -----------------------------------------------------------------------------
 void MIRALF();

@@ -116,8 +116,10 @@ using namespace detail;
 
 void RESALL() {
   // Each subsystem restores its own defaults.
+  resetColourState();
   resetCore();
   resetAxisState();
+  resetLineState();
   resetTextState();
 }
 

@@ -4,6 +4,7 @@
 #include "core/protocol.h"
 #include "core/state.h"
 #include "core/warnings.h"
+#include "line/pipeline.h"
 #include "miralt.h"
 
 namespace miralt::detail {
@@ -40,6 +41,7 @@ using namespace detail;
 
 void MIRFIN() {
   if (JQQLEV(1, 3, "MIRFIN") != 0) return;
+  QQSTRK();
   DeviceState& d = state().device;
   const bool plotFile = d.device && d.device->finish();
   // Every record-oriented file ends with a full record.

@@ -1,9 +1,52 @@
 #pragma once
 // Members of the state block owned by the line subsystem.
+#include <array>
 
 namespace miralt::detail {
 
 struct LineState {
+  // Start-and-connect stage
+  float currentX = 0.f, currentY = 0.f;  // last point of STRTQQ/CONNQQ, page-origin shift included
+  int startPending = 0;      // with a parallel offset, the next CONNQQ starts with a move
+  float parallelOffset = 0;  // sideways displacement of connected lines (set by CURVE); 0 none
+
+  // Dash walk: odd elements drawn, even elements skipped
+  std::array<int, 10> dash{1};  // element lengths in plot units
+  int dashCount = 1;            // number of elements; 1 means solid
+  int dashElement = 1;          // current element, 1 to dashCount
+  float dashRemainder = 1.f;    // length still to go in the current element
+  int dashPen = 0;              // 0 inside a drawn element, 1 inside a gap
+  int lineType = 0;             // built-in pattern last chosen by LINTYP (0 to 7)
+
+  // Polyline buffer: point 1 is always a move
+  static constexpr int kBufferSize = 100;
+  std::array<float, kBufferSize> bufferX{}, bufferY{};
+  int bufferCount = 0;
+  int startJoined = 0;  // the buffer continues the previous one (it overflowed), no cap here
+  int endJoined = 0;    // the buffer is flushed because it overflowed, no cap here
+
+  // Clipping window, written by the axis scaling (SETCLP/SCLPAX) and at every reset.
+  // Rectangle in plot coordinates, edges included with a tolerance of 0.001; with
+  // circleClip set the window is the circle (circleX, circleY, circleRadius) instead.
+  int clipXmin = 0, clipYmin = 0, clipXmax = 0, clipYmax = 0;
+  int circleClip = 0;
+  float circleX = 0.f, circleY = 0.f, circleRadius = 0.f;
+
+  // Affine transformation of buffered points: x' = a*x + b*y + c, y' = d*x + e*y + f
+  int affineOn = 0;
+  std::array<float, 6> affine{};  // a, b, c, d, e, f
+
+  // Line width in device pixels; stored negated by an output that draws the width itself,
+  // which turns the software outlines of QQSTRK off.
+  int width = 1;
+  int hardwareWidth = 0;    // 1: outputs that can draw wide lines are asked to (off by default)
+  int capMode = 0;          // software wide-line ends: 1 round, 2 projecting square, else butt
+  float mitreLimit = 5.f;   // joins whose mitre exceeds width * mitreLimit are bevelled
+  float resolution = 1.f;   // device resolution factor r: plot units to device pixels
 };
+
+// Defaults of every member above (solid line, width 1, clipping window the whole page),
+// for RESALL: needs the page extent and the device already set.
+void resetLineState();
 
 }  // namespace miralt::detail

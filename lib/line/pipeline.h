@@ -13,4 +13,11 @@ void LINEQQ(int nx1, int ny1, int nx2, int ny2);
 void CLIP2D(float x1, float y1, float x2, float y2);
 void BTRF01(float& x, float& y);
 
+// Point tests against the clipping window of the line state.
+// CHKVAL: kx, ky = 1 below, 2 inside, 3 above the rectangle (tolerance 0.001); kout = the
+// number of codes that are not 2.
+void CHKVAL(float x, float y, int& kx, int& ky, int& kout, int nxmin, int nymin, int nxmax,
+            int nymax);
+int JQQCLP(float x, float y);  // 1 outside the clipping window (rectangle or circle), else 0
+
 }  // namespace miralt::detail

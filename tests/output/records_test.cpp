@@ -28,9 +28,10 @@ std::vector<std::string> end() {
 
 TEST_F(RecordsTest, GksmPointsMarkersAndColours) {
   begin("GKSM");
+  // MIRINI's foreground colour 255 comes first: twice 99, then 86.
   XJDRAW(0.f, 0.f, 3);
   XJDRAW(2969.f, 0.f, 2);
-  QQSCLR(1);                 // 70 characters pending: the next point is split
+  QQSCLR(1);
   XJDRAW(1000.f, 500.f, 2);  // a run of draws writes no further marker
   XJDRAW(0.f, 2099.f, 3);
   QQSCLR(0);  // index 0 counts as 256: twice 99, then 87
@@ -38,9 +39,10 @@ TEST_F(RecordsTest, GksmPointsMarkersAndColours) {
   EXPECT_EQ(state().device.vectorCount, 3);
   const std::vector<std::string> expected = {
       "      29.7      21.0",
-      " 0.0000000 0.7069721 3.0000000 1.0000000 0.7069721 2.000000010.0000000 0.3368137",
-      " 0.5385652 0.0000000 0.0000000 3.000000099.000000099.000000087.0000000 1.0000000",
-      " 0.0000000 2.0000000 0.0000000 0.7069721 3.0000000 9.0000000                    ",
+      "99.000000099.000000086.0000000 0.0000000 0.7069721 3.0000000 1.0000000 0.7069721",
+      " 2.000000010.0000000 0.3368137 0.5385652 0.0000000 0.0000000 3.000000099.0000000",
+      "99.000000087.0000000 1.0000000 0.0000000 2.0000000 0.0000000 0.7069721 3.0000000",
+      blankFilled(" 9.0000000", 80),
   };
   EXPECT_EQ(end(), expected);
 }
@@ -82,6 +84,7 @@ TEST_F(RecordsTest, JavaHeaderAndLines) {
       "",
       "public class MIRALT extends Applet {",
       "public void paint(Graphics g) {",
+      "  g.setColor (new Color (0,0,0));",  // the foreground of MIRINI
       "  g.drawLine (29,57,852,602);",
       "  g.drawLine (852,602,0,0);",
       "  }",
@@ -98,7 +101,7 @@ TEST_F(RecordsTest, HpglSheetItemsAndFinish) {
   DBOX(10, 20, 3, 3, 5);
   const std::vector<std::string> expected = {
       " SP1;",
-      "SP3;PU4000,6396;PD1234,567;SP5;PU40,8316;PD48,8316;PD48,8312;PD40,8312;",
+      "SP1;SP3;PU4000,6396;PD1234,567;SP5;PU40,8316;PD48,8316;PD48,8312;PD40,8312;",
       blankFilled("PD40,8308;PD48,8308;PU0,8396;PU0,0;", 80)};
   EXPECT_EQ(end(), expected);
 }
@@ -137,7 +140,7 @@ TEST_F(RecordsTest, PrinterCommandsAndTurnedPortraitPage) {
   EXPECT_FLOAT_EQ(state().device.scale, 4.f);
   XJDRAW(0.f, 0.f, 2);
   XJDRAW(2099.f, 2969.f, 2);
-  EXPECT_EQ(end()[1], blankFilled("PD11876,8396;PD0,0;PU11876,8396;PU0,0;", 80));
+  EXPECT_EQ(end()[1], blankFilled("SP1;PD11876,8396;PD0,0;PU11876,8396;PU0,0;", 80));
 }
 
 TEST_F(RecordsTest, ByteSplitting) {

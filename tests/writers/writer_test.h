@@ -51,7 +51,7 @@ class WriterTest : public LibraryTest {
   // Runs a shell command; returns its exit status and its output.
   static int run(const std::string& command, std::string& output) {
     const std::string log = "command.log";
-    int rc = std::system((command + " >" + log + " 2>&1").c_str());
+    int rc = std::system(("(" + command + ") >" + log + " 2>&1").c_str());
     output = readFile(log);
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   }

@@ -1,0 +1,142 @@
+// Choosing the colour table: the built-in tables with their adjustments per output, and
+// tables from the caller.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "colour/colour.h"
+#include "colour/colour_state.h"
+#include "core/level.h"
+#include "core/state.h"
+#include "core/warnings.h"
+#include "device/primitives.h"
+#include "miralt.h"
+
+namespace miralt::detail {
+
+namespace {
+
+constexpr int kBlackValue = 0x01000000, kWhiteValue = 0x01FFFFFF;
+
+constexpr std::array<int, 9> kNamedValues = {0x01FFFFFF, 0x010000FF, 0x0100FF00,
+                                             0x0100FFFF, 0x01FF0000, 0x010080FF,
+                                             0x01FFFF00, 0x01FF00FF, 0x01000000};
+constexpr std::array<int, 9> kNamedGreys = {0x01FFFFFF, 0x01E6E6E6, 0x01B9B9B9,
+                                            0x01969696, 0x015F5F5F, 0x01D7D7D7,
+                                            0x01AFAFAF, 0x016E6E6E, 0x01000000};
+
+// The outputs whose colours the table choice treats apart.
+struct Output {
+  bool gksm, cgm, wmf, hpgl, post, java;
+  explicit Output(int code)
+      : gksm(code == 201), cgm(code == 211), wmf(code == 221),
+        hpgl(code == 301 || (code >= 402 && code <= 405)), post(code == 501), java(code == 701) {}
+};
+
+bool oneOf(int t, std::initializer_list<int> set) {
+  return std::find(set.begin(), set.end(), t) != set.end();
+}
+
+void chooseTable(int t) {
+  State& s = state();
+  ColourState& c = s.colour;
+  const int code = s.core.deviceCode;
+  const Output out(code);
+  if (out.hpgl) t = 0;  // the pens of a plotter
+
+  // Named colours, adjusted for the output.
+  const bool grey = t == 3 || t == 6;
+  std::copy_n((grey ? kNamedGreys : kNamedValues).begin(), 9, c.named.begin());
+  int& white = c.named[NamedColour::kWhite];
+  int& black = c.named[NamedColour::kBlack];
+  if (t == 0 || grey) black = white;
+  if (t == 0 && (out.wmf || out.post || out.cgm)) white = black = kBlackValue;
+  if (oneOf(t, {1, 2, 3, 8}) && (out.cgm || out.wmf)) white = kBlackValue;
+  if (oneOf(t, {4, 5, 6})) {
+    if (out.wmf || out.post || out.cgm) {
+      white = black = kBlackValue;
+    } else if (s.device.colourDepth <= 8) {
+      std::swap(white, black);
+    }
+  }
+  if (t == 7) white = kBlackValue, black = kWhiteValue;
+
+  if (c.userTablePending) {
+    c.userTablePending = 0;
+  } else {
+    fillColourTable(t, c.table);
+    if (out.post || out.wmf) {
+      if (t == 0) std::swap(c.table[0], c.table[1]);
+      if (t == 7) std::swap(c.table[0], c.table[15]);
+    }
+  }
+  c.tableNumber = t;
+
+  // Foreground, background and the colour-scale range.
+  int background = 0, foreground = t == 0 ? 1 : t == 7 ? 15 : 255;
+  if ((oneOf(t, {1, 2, 3, 8}) && (out.post || out.java || out.wmf || out.cgm)) ||
+      (oneOf(t, {4, 5, 6}) && !out.wmf && !out.post && s.device.colourDepth > 8)) {
+    background = 255, foreground = 0;
+  }
+  c.scaleFirst = 0;
+  c.scaleLast = t == 0 ? 9 : t == 7 ? 15 : 255;
+
+  // A white page on the outputs that show the screen reversed.
+  if (s.core.effectiveScreenMode == 2 && !out.gksm && !out.cgm && !out.wmf && !out.hpgl &&
+      !out.post) {
+    std::swap(c.table[0], c.table[static_cast<std::size_t>(t == 0 ? 1 : t == 7 ? 15 : 255)]);
+    std::swap(c.scaleFirst, c.scaleLast);
+    if (t == 0 || grey) {
+      white = black = kBlackValue;
+    } else {
+      std::swap(white, black);
+    }
+  }
+  c.named[kForeground] = foreground;
+  c.named[kBackground] = background;
+
+  for (std::size_t j = 0; j < c.curveColours.size(); ++j) c.curveColours[j] = c.named[j % 8];
+  SHWVLT();
+  SETCLR(foreground);
+}
+
+}  // namespace
+
+void resetColourState() { SETVLT(state().core.deviceCode == 501 ? "RGREY" : "RAINBO"); }
+
+}  // namespace miralt::detail
+
+namespace miralt {
+
+void SETVLT(std::string_view cvlt) {
+  using namespace detail;
+  if (JQQLEV(1, 3, "SETVLT") != 0) return;
+  const int k = JQQIND("SMAL RAIN SPEC GREY RRAI RSPE RGRE VGA  TEMP ", 9, cvlt);
+  if (k != 0) chooseTable(k - 1);
+}
+
+void MYVLT(const float* xr, const float* xg, const float* xb, int n) {
+  using namespace detail;
+  CHKINI("MYVLT");
+  if (JQQVAL(n, 1, 256) != 0) return;
+  for (int i = 0; i < n; ++i) {
+    for (float x : {xr[i], xg[i], xb[i]}) {
+      if (!(x >= -1.0e-35f && x <= 1.f)) {
+        WARNIN(2);
+        return;
+      }
+    }
+  }
+  ColourState& c = state().colour;
+  const auto nint = [](float x) { return static_cast<int>(std::lround(255.f * x)); };
+  for (int i = 0; i < n; ++i) {
+    c.table[static_cast<std::size_t>(i)] = nint(xr[i]) * 65536 + nint(xg[i]) * 256 + nint(xb[i]);
+  }
+  if (state().core.level >= 1) {
+    SHWVLT();
+  } else {
+    c.userTablePending = 1;
+  }
+}
+
+}  // namespace miralt

@@ -1,0 +1,103 @@
+// Conversions between RGB components, colour values and table indices, and the current
+// colour.
+#include <cmath>
+#include <cstdlib>
+
+#include "colour/colour.h"
+#include "core/level.h"
+#include "core/state.h"
+#include "core/warnings.h"
+#include "device/primitives.h"
+#include "line/pipeline.h"
+#include "miralt.h"
+
+namespace miralt::detail {
+
+int meaningfulEntries(int tableNumber) {
+  if (tableNumber == 0) return 9;
+  if (tableNumber == 7) return 16;
+  return 256;
+}
+
+void QQGRGB(int iclr, float& xr, float& xg, float& xb) {
+  int rgb;
+  if ((iclr >> 24) == 1) {  // 0x01BBGGRR
+    rgb = (iclr & 0xFF) << 16 | (iclr & 0xFF00) | (iclr >> 16 & 0xFF);
+  } else {  // a negative value counts from the end of the table instead of before it
+    rgb = state().colour.table[static_cast<std::size_t>((iclr % 256 + 256) % 256)];
+  }
+  xr = static_cast<float>(rgb >> 16 & 0xFF) / 255.f;
+  xg = static_cast<float>(rgb >> 8 & 0xFF) / 255.f;
+  xb = static_cast<float>(rgb & 0xFF) / 255.f;
+}
+
+void QQGIDX(int& idx, int ir, int ig, int ib) {
+  const ColourState& c = state().colour;
+  const int n = meaningfulEntries(c.tableNumber);
+  int best = -1;
+  idx = 0;
+  for (int i = 0; i < n; ++i) {
+    const int e = c.table[static_cast<std::size_t>(i)];
+    const int d = std::abs((e >> 16 & 0xFF) - ir) + std::abs((e >> 8 & 0xFF) - ig) +
+                  std::abs((e & 0xFF) - ib);
+    if (best < 0 || d < best) best = d, idx = i;
+    if (d == 0) break;
+  }
+}
+
+void setColour(int iclr) {
+  QQSTRK();
+  QQSCLR(iclr);
+}
+
+}  // namespace miralt::detail
+
+namespace miralt {
+
+int INTRGB(float xr, float xg, float xb) {
+  for (float x : {xr, xg, xb}) {
+    if (!(x >= -0.001f && x <= 1.001f)) return -1;
+  }
+  const auto nint = [](float x) { return static_cast<int>(std::lround(255.f * x)); };
+  return 0x01000000 + nint(xb) * 65536 + nint(xg) * 256 + nint(xr);
+}
+
+void SETCLR(int nclr) {
+  using namespace detail;
+  if (JQQLEV(1, 3, "SETCLR") != 0 || JQQVAL(nclr, 0, -1) != 0) return;
+  setColour(nclr);
+}
+
+void SETRGB(float xr, float xg, float xb) {
+  using namespace detail;
+  if (JQQLEV(1, 3, "SETRGB") != 0) return;
+  const int iclr = INTRGB(xr, xg, xb);
+  if (iclr < 0) {
+    WARNIN(2);
+    return;
+  }
+  setColour(iclr);
+}
+
+void COLOR(std::string_view cname) {
+  using namespace detail;
+  if (JQQLEV(1, 3, "COLOR") != 0) return;
+  const int k = JQQIND("WHIT RED  GREE YELL BLUE ORAN CYAN MAGE BLAC FORE BACK GRAY HALF ", 13,
+                       cname);
+  if (k == 0) return;
+  const ColourState& c = state().colour;
+  int iclr;
+  if (k <= kNamedColours) {
+    iclr = c.named[static_cast<std::size_t>(k - 1)];
+  } else if (k == 12) {
+    iclr = INTRGB(0.5f, 0.5f, 0.5f);
+  } else {  // halfway between the current colour and the background
+    float r1, g1, b1, r2, g2, b2;
+    QQGRGB(c.current, r1, g1, b1);
+    QQGRGB(c.named[kBackground], r2, g2, b2);
+    iclr = INTRGB((r1 + r2) * 0.5f, (g1 + g2) * 0.5f, (b1 + b2) * 0.5f);
+  }
+  setColour(iclr);
+}
+
+}  // namespace miralt

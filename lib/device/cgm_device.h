@@ -1,0 +1,43 @@
+#pragma once
+// Binary CGM plot files (device code 211): one picture of polylines in direct colour,
+// cut into 80-byte records by the record buffer.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "device/device.h"
+
+namespace miralt::detail {
+
+class RecordBuffer;
+
+class CgmDevice final : public Device {
+ public:
+  bool start() override;
+  void draw(float x, float y, int pen) override;
+  void colour(int value, int index, Rgb rgb) override;
+  bool finish() override;
+
+  void INICGM(int mode);             // 1: metafile header and picture start
+  void QQCGM1(std::string_view str);  // a string parameter
+  // Polylines on VDC units: 2 draw, 999 end the polyline, other codes move.
+  void DRWCGM(float x, float y, int pen);
+
+ private:
+  void bytes(std::initializer_list<int> b);
+  void word(int v);
+  void writePolyline();
+
+  static constexpr int kPoints = 50;
+
+  RecordBuffer* out_ = nullptr;
+  float s_ = 1.f;
+  int nyp_ = 0;
+  std::array<int, kPoints> px_{}, py_{};
+  int count_ = 0;
+  int currentX_ = 0, currentY_ = 0;
+  int picture_ = 0;
+  std::string item_;  // bytes of the element being written
+};
+
+}  // namespace miralt::detail

@@ -1,0 +1,107 @@
+// Dash patterns and line widths.
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "core/level.h"
+#include "core/state.h"
+#include "core/warnings.h"
+#include "line/line_state.h"
+#include "line/pipeline.h"
+#include "miralt.h"
+
+namespace miralt::detail {
+
+namespace {
+
+struct Pattern {
+  int count;
+  std::array<int, 4> lengths;
+};
+
+constexpr std::array<Pattern, 8> kPatterns = {{
+    {1, {1}},               // solid
+    {2, {1, 10}},           // dotted
+    {2, {10, 10}},          // dashed
+    {4, {30, 15, 10, 15}},  // long dash, short dash
+    {4, {1, 15, 15, 15}},   // dot, dash
+    {2, {20, 15}},          // medium dashes
+    {2, {1, 20}},           // sparse dots
+    {2, {30, 20}},          // long dashes
+}};
+
+// A new pattern; the walk starts at its first element.
+template <typename Lengths>
+void setPattern(const Lengths& lengths, int count) {
+  QQSTRK();
+  LineState& l = state().line;
+  std::copy_n(lengths.begin(), count, l.dash.begin());
+  l.dashCount = count;
+  l.dashElement = 1;
+  l.dashPen = 0;
+  l.dashRemainder = static_cast<float>(l.dash[0]);
+}
+
+}  // namespace
+
+void resetLineState() {
+  LineState& l = state().line;
+  l.bufferCount = 0;
+  l.startJoined = l.endJoined = 0;
+  l.currentX = l.currentY = 0.f;
+  l.startPending = 0;
+  l.parallelOffset = 0.f;
+  l.affineOn = 0;
+  l.circleClip = 0;
+  l.clipXmin = l.clipYmin = 0;
+  l.clipXmax = state().page.nxp;
+  l.clipYmax = state().page.nyp;
+  l.hardwareWidth = 0;
+  l.capMode = 0;
+  l.mitreLimit = 5.f;
+  LINTYP(0);
+  LINWID(1);
+}
+
+}  // namespace miralt::detail
+
+namespace miralt {
+
+void LINTYP(int ntyp) {
+  using namespace detail;
+  CHKINI("LINTYP");
+  if (JQQVAL(ntyp, 0, 7) != 0) return;
+  const Pattern& p = kPatterns[static_cast<std::size_t>(ntyp)];
+  const float r = state().line.resolution;
+  std::array<int, 4> scaled{};
+  for (int i = 0; i < p.count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    scaled[k] = std::max(1, static_cast<int>(static_cast<float>(p.lengths[k]) / r + 0.5f));
+  }
+  setPattern(scaled, p.count);
+  state().line.lineType = ntyp;
+}
+
+void MYLINE(const int* nray, int n) {
+  using namespace detail;
+  CHKINI("MYLINE");
+  if (JQQVAL(n, 1, 10) != 0) return;
+  for (int i = 0; i < n; ++i) {
+    if (JQQVAL(nray[i], 1, -1) != 0) return;
+  }
+  setPattern(std::span(nray, static_cast<std::size_t>(n)), n);
+}
+
+void LINWID(int nwidth) {
+  using namespace detail;
+  CHKINI("LINWID");
+  if (nwidth < 1 || nwidth > 32000) {
+    WARNIN(2);
+    return;
+  }
+  QQSTRK();
+  state().line.width = nwidth;
+  if (Device* d = state().device.device.get()) d->lineWidth(nwidth);
+}
+
+}  // namespace miralt

@@ -1,0 +1,47 @@
+// The polyline buffer: moves and draws collect here until a move, a change of line
+// attributes or a full buffer sends them to the stroking stage.
+#include "core/state.h"
+#include "line/pipeline.h"
+
+namespace miralt::detail {
+
+void BTRF01(float& x, float& y) {
+  const auto& t = state().line.affine;
+  const float xt = t[0] * x + t[1] * y + t[2];
+  y = t[3] * x + t[4] * y + t[5];
+  x = xt;
+}
+
+void QQMOVE(float x, float y) {
+  QQSTRK();
+  LineState& l = state().line;
+  if (l.affineOn) BTRF01(x, y);
+  l.bufferX[0] = x;
+  l.bufferY[0] = y;
+  l.bufferCount = 1;
+  l.startJoined = 0;
+}
+
+void QQDRAW(float x, float y) {
+  LineState& l = state().line;
+  if (l.affineOn) BTRF01(x, y);
+  int& n = l.bufferCount;
+  if (n == 2 && l.bufferX[1] == l.bufferX[0] && l.bufferY[1] == l.bufferY[0]) {
+    n = 1;  // a zero-length first segment gives way to the next point
+  } else if (n >= 2 && x == l.bufferX[n - 1] && y == l.bufferY[n - 1]) {
+    return;
+  }
+  l.bufferX[n] = x;
+  l.bufferY[n] = y;
+  if (++n < LineState::kBufferSize) return;
+  // Full: stroke it and go on from its last point, so long lines continue seamlessly.
+  l.endJoined = 1;
+  QQSTRK();
+  l.endJoined = 0;
+  l.bufferX[0] = x;
+  l.bufferY[0] = y;
+  l.bufferCount = 1;
+  l.startJoined = 1;
+}
+
+}  // namespace miralt::detail

@@ -1,0 +1,183 @@
+#include "line/wide_lines.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "core/state.h"
+#include "device/primitives.h"
+#include "line/geometry.h"
+#include "line/pipeline.h"
+
+namespace miralt::detail {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kOutlineStep = 1.5f;  // device pixels between neighbouring outlines
+
+// A chain of clipped pieces: each piece starts where the previous one ended.
+struct Pen {
+  float x = 0.f, y = 0.f;
+  void start(float px, float py) {
+    if (JQQCLP(px, py) == 0) XJDRAW(px, py, 3);
+    x = px, y = py;
+  }
+  void to(float px, float py) {
+    CLIP2D(x, y, px, py);
+    x = px, y = py;
+  }
+};
+
+// The polyline without zero-length segments, with the direction of every segment.
+struct Outline {
+  std::array<float, LineState::kBufferSize> x, y, angle, cosA, sinA;
+  int points = 0;
+  float halfWidth = 0.f, mitreRatio = 0.f;
+  int capMode = 0;
+  bool startJoined = false, endJoined = false;
+
+  int segments() const { return points - 1; }
+  bool closed() const {
+    return points >= 4 && x[0] == x[points - 1] && y[0] == y[points - 1] && !startJoined &&
+           !endJoined;
+  }
+  // Point i moved by d to the left of segment s (as seen on the page).
+  float offX(int i, int s, float d) const { return x[i] - d * sinA[s]; }
+  float offY(int i, int s, float d) const { return y[i] - d * cosA[s]; }
+
+  // Vertex i between segments i-1 and i (segment 0 and the last one for a closed line),
+  // for side (+1 left, -1 right) at distance d: the mitre point, or the two ends of a bevel
+  // in the order of travel. Returns the number of points.
+  int join(int i, int side, float d, bool forward, float* px, float* py) const {
+    const int s1 = i == 0 ? segments() - 1 : i - 1, s2 = i;
+    const float sd = static_cast<float>(side) * d;
+    const float c = cosA[s1] * cosA[s2] + sinA[s1] * sinA[s2];  // cosine of the turn
+    const float turn = sinA[s2] * cosA[s1] - cosA[s2] * sinA[s1];
+    const bool inner = static_cast<float>(side) * turn > 0.f;
+    if (!inner && 1.f + c > 1e-6f && std::sqrt(2.f / (1.f + c)) <= mitreRatio) {
+      const float k = sd / (1.f + c);
+      px[0] = x[i] - k * (sinA[s1] + sinA[s2]);
+      py[0] = y[i] - k * (cosA[s1] + cosA[s2]);
+      return 1;
+    }
+    // Bevel: the corner is cut between the ends of the two moved segments. On the inner
+    // side this chord lies within the line, where a far intersection would make spikes.
+    const int first = forward ? s1 : s2, second = forward ? s2 : s1;
+    px[0] = offX(i, first, sd), py[0] = offY(i, first, sd);
+    px[1] = offX(i, second, sd), py[1] = offY(i, second, sd);
+    return 2;
+  }
+  void join(Pen& pen, int i, int side, float d, bool forward) const {
+    float px[2], py[2];
+    const int k = join(i, side, d, forward, px, py);
+    for (int j = 0; j < k; ++j) pen.to(px[j], py[j]);
+  }
+
+  // The end of the line at point i, segment s, going in direction dir (+1 forward out of
+  // the last point, -1 backward out of the first), from the pen on one side to the other.
+  void cap(Pen& pen, int i, int s, int dir, float d) const {
+    const float a = dir > 0 ? angle[s] : angle[s] + kPi;
+    const bool joined = dir > 0 ? endJoined : startJoined;
+    if (joined || capMode == 1) QQLCAP(x[i], y[i], d, a, pen.x, pen.y);
+    const float ext = capMode == 2 && !joined ? dir * halfWidth : 0.f;
+    const float side = -dir * d;  // forward ends go from left to right
+    pen.to(offX(i, s, side) + ext * cosA[s], offY(i, s, side) - ext * sinA[s]);
+  }
+
+  void openContour(float d) const {
+    const int last = segments() - 1, end = points - 1;
+    const float ext0 = capMode == 2 && !startJoined ? halfWidth : 0.f;
+    Pen pen;
+    pen.start(offX(0, 0, d) - ext0 * cosA[0], offY(0, 0, d) + ext0 * sinA[0]);
+    for (int i = 1; i < end; ++i) join(pen, i, 1, d, true);
+    const float ext1 = capMode == 2 && !endJoined ? halfWidth : 0.f;
+    pen.to(offX(end, last, d) + ext1 * cosA[last], offY(end, last, d) - ext1 * sinA[last]);
+    cap(pen, end, last, 1, d);
+    for (int i = end - 1; i > 0; --i) join(pen, i, -1, d, false);
+    pen.to(offX(0, 0, -d) - ext0 * cosA[0], offY(0, 0, -d) + ext0 * sinA[0]);
+    cap(pen, 0, 0, -1, d);
+  }
+
+  void closedContours(float d) const {
+    for (int side : {1, -1}) {
+      float px[2], py[2];
+      const int k = join(0, side, d, true, px, py);
+      Pen pen;
+      pen.start(px[k - 1], py[k - 1]);
+      for (int i = 1; i < segments(); ++i) join(pen, i, side, d, true);
+      join(pen, 0, side, d, true);
+    }
+  }
+
+  // Projecting ends: the centre line itself reaches out to the square end too.
+  void centreExtensions() const {
+    const int last = segments() - 1, end = points - 1;
+    Pen pen;
+    if (!startJoined) {
+      pen.start(x[0] - halfWidth * cosA[0], y[0] + halfWidth * sinA[0]);
+      pen.to(x[0], y[0]);
+    }
+    if (!endJoined) {
+      pen.start(x[end], y[end]);
+      pen.to(x[end] + halfWidth * cosA[last], y[end] - halfWidth * sinA[last]);
+    }
+  }
+};
+
+}  // namespace
+
+void QQLCAP(float x, float y, float r, float a, float& xout, float& yout) {
+  const int n = static_cast<int>(r * kPi / 2.5f);
+  if (n < 3) return;
+  for (int k = 1; k <= n; ++k) {
+    const float t = a + kPi / 2 - static_cast<float>(k) * kPi / static_cast<float>(n + 1);
+    const float px = x + r * std::cos(t), py = y - r * std::sin(t);
+    CLIP2D(xout, yout, px, py);
+    xout = px, yout = py;
+  }
+}
+
+void strokeOutlines(const float* x, const float* y, int n, bool startJoined, bool endJoined) {
+  const LineState& l = state().line;
+  const float r = l.resolution;
+  const int m = static_cast<int>(static_cast<float>(l.width) * r + 0.5f);
+  if (m <= 1 || n < 2) return;
+
+  Outline o;
+  o.points = 0;
+  for (int i = 0; i < n; ++i) {
+    if (o.points > 0 && x[i] == o.x[o.points - 1] && y[i] == o.y[o.points - 1]) continue;
+    o.x[o.points] = x[i];
+    o.y[o.points] = y[i];
+    ++o.points;
+  }
+  if (o.points == 1) {  // a dot: a segment of no length
+    o.x[1] = o.x[0], o.y[1] = o.y[0];
+    o.points = 2;
+  }
+  for (int s = 0; s < o.segments(); ++s) {
+    o.angle[s] = directionAngle(o.x[s + 1] - o.x[s], o.y[s] - o.y[s + 1]);
+    o.cosA[s] = std::cos(o.angle[s]);
+    o.sinA[s] = std::sin(o.angle[s]);
+  }
+  o.halfWidth = static_cast<float>(m) * 0.5f / r;
+  o.mitreRatio = 2.f * l.mitreLimit;
+  o.capMode = l.capMode;
+  o.startJoined = startJoined;
+  o.endJoined = endJoined;
+
+  const bool closed = o.closed();
+  for (int k = 1;; ++k) {
+    const float d = std::fmin(kOutlineStep * static_cast<float>(k) / r, o.halfWidth);
+    if (closed) {
+      o.closedContours(d);
+    } else {
+      o.openContour(d);
+    }
+    if (d >= o.halfWidth) break;
+  }
+  if (o.capMode == 2 && !closed) o.centreExtensions();
+}
+
+}  // namespace miralt::detail

@@ -1,0 +1,18 @@
+#pragma once
+// Software wide lines: outlines on both sides of a stroked polyline.
+
+namespace miralt::detail {
+
+// Outlines the polyline (x, y, n points, plot coordinates) for the stored line width, with
+// joins and the cap mode of the line state, every piece clipped through CLIP2D. A joined
+// end continues another buffer of the same line: it gets a round end, so the pieces meet
+// without a notch.
+void strokeOutlines(const float* x, const float* y, int n, bool startJoined, bool endJoined);
+
+// Round cap around (x, y) with radius r for the direction a (radians, y upwards): a half
+// circle from the left of the direction through its front to its right, connected with
+// CLIP2D from (xout, yout); the last point comes back in xout, yout. Radii below 3 arc
+// steps of 2.5 draw nothing.
+void QQLCAP(float x, float y, float r, float a, float& xout, float& yout);
+
+}  // namespace miralt::detail

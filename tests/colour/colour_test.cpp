@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "colour/colour.h"
+#include "colour/colour_state.h"
+#include "core/state.h"
+#include "miralt.h"
+#include "support/recording_device.h"
+#include "support/scratch.h"
+
+namespace miralt::detail {
+namespace {
+
+class ColourTest : public miralt::testing::LibraryTest {
+ protected:
+  ColourTest() : device(miralt::testing::installRecordingDevice()) { output(80, 8, 0); }
+
+  static void output(int code, int depth, int screenMode) {
+    state().core.deviceCode = code;
+    state().device.colourDepth = depth;
+    state().core.effectiveScreenMode = screenMode;
+  }
+  static std::string warnings(void (*action)()) {
+    ::testing::internal::CaptureStdout();
+    action();
+    return ::testing::internal::GetCapturedStdout();
+  }
+  static int entry(int i) { return state().colour.table[static_cast<std::size_t>(i)]; }
+  static int named(NamedColour n) { return state().colour.named[n]; }
+
+  miralt::testing::RecordingDevice& device;
+};
+
+TEST_F(ColourTest, ExplicitColoursFromComponents) {
+  struct Case {
+    float r, g, b;
+    int value;
+  } cases[] = {
+      {1.f, 0.f, 0.f, 0x010000FF},       {1.0005f, 0.f, 0.f, 0x010000FF},
+      {1.01f, 0.f, 0.f, -1},             {0.f, -0.0009f, 1.f, 0x01FF0000},
+      {0.f, -0.002f, 0.f, -1},           {0.5f, 0.5f, 0.5f, 0x01808080},
+      {0.2f, 0.4f, 0.6f, 0x01996633},
+  };
+  for (const Case& c : cases) EXPECT_EQ(INTRGB(c.r, c.g, c.b), c.value) << c.r << c.g << c.b;
+
+  float r, g, b;
+  QQGRGB(0x01996633, r, g, b);
+  EXPECT_FLOAT_EQ(r, 0x33 / 255.f);
+  EXPECT_FLOAT_EQ(b, 0x99 / 255.f);
+  state().colour.table[300 % 256] = 0x336699;  // an index: its table entry
+  QQGRGB(300, r, g, b);
+  EXPECT_FLOAT_EQ(r, 0x33 / 255.f);
+  EXPECT_FLOAT_EQ(g, 0x66 / 255.f);
+}
+
+TEST_F(ColourTest, NearestTableIndexSearchesOnlyTheMeaningfulEntries) {
+  SETVLT("SMALL");
+  int idx = -1;
+  QQGIDX(idx, 255, 0, 0);
+  EXPECT_EQ(idx, 2);
+  QQGIDX(idx, 200, 100, 0);  // orange (255, 128, 0) is nearer than red or yellow
+  EXPECT_EQ(idx, 6);
+  QQGIDX(idx, 255, 64, 0);  // red and orange tie at 64: the lower index wins
+  EXPECT_EQ(idx, 2);
+  state().colour.table[100] = 0xFF4000;  // beyond the 9 entries of table 0
+  QQGIDX(idx, 255, 64, 0);
+  EXPECT_EQ(idx, 2);
+  state().colour.tableNumber = 3;
+  QQGIDX(idx, 255, 64, 0);
+  EXPECT_EQ(idx, 100);
+}
+
+TEST_F(ColourTest, SettingColours) {
+  SETVLT("RAIN");
+  device.colours.clear();
+  COLOR("red");
+  EXPECT_EQ(state().colour.current, 0x010000FF);  // explicit, not a table index
+  SETVLT("SMALL");
+  COLOR("FORE");
+  EXPECT_EQ(state().colour.current, 1);
+  COLOR("GRAY");
+  EXPECT_EQ(state().colour.current, 0x01808080);
+  SETCLR(2);  // red in table 0; halfway to the black background
+  COLOR("HALF");
+  EXPECT_EQ(state().colour.current, 0x01000080);
+  SETRGB(0.f, 1.f, 0.f);
+  EXPECT_EQ(state().colour.current, 0x0100FF00);
+
+  EXPECT_EQ(warnings([] { SETCLR(-1); }),
+            " <<<< Warning   2: Incorrect parameter in SETCLR!   (  -1)\n");
+  EXPECT_EQ(warnings([] { SETRGB(0.f, 1.5f, 0.f); }),
+            " <<<< Warning   2: Incorrect parameter in SETRGB!\n");
+  EXPECT_EQ(warnings([] { COLOR("PURPLE"); }),
+            " <<<< Warning   2: Incorrect parameter in COLOR!   (PURPLE)\n");
+  EXPECT_EQ(state().colour.current, 0x0100FF00);
+}
+
+TEST_F(ColourTest, ColourChangeFinishesThePendingLine) {
+  SETVLT("RAIN");
+  LINE(0, 0, 100, 0);
+  EXPECT_TRUE(device.points.empty());
+  COLOR("BLUE");
+  EXPECT_EQ(device.points.size(), 2u);
+  ASSERT_FALSE(device.colours.empty());
+  EXPECT_EQ(device.colours.back().value, 0x01FF0000);
+}
+
+TEST_F(ColourTest, StoredTables) {
+  SETVLT("RAINBOW");
+  EXPECT_EQ(entry(0), 0x000000);
+  EXPECT_EQ(entry(1), 0x220044);
+  EXPECT_EQ(entry(30), 0x0000FF);
+  EXPECT_EQ(entry(135), 0x00FF19);
+  EXPECT_EQ(entry(254), 0xFF0000);
+  EXPECT_EQ(entry(255), 0xFFFFFF);
+  SETVLT("SPEC");
+  EXPECT_EQ(entry(1), 0xFF00FF);
+  EXPECT_EQ(entry(254), 0xFF0000);
+  SETVLT("RSPEC");  // reversed
+  EXPECT_EQ(entry(0), 0xFFFFFF);
+  EXPECT_EQ(entry(254), 0xFF00FF);
+  SETVLT("TEMP");
+  EXPECT_EQ(entry(0), 0x000000);
+  EXPECT_EQ(entry(100), 0xAA0000);  // trunc(170.5)
+  EXPECT_EQ(entry(150), 0xFF3900);  // red saturated, green trunc(30 · 1.8888889 + 0.5)
+  EXPECT_EQ(entry(255), 0xFFFFFF);
+  SETVLT("GREY");
+  EXPECT_EQ(entry(77), 0x4D4D4D);
+  SETVLT("VGA");
+  EXPECT_EQ(entry(6), 0xAA5500);
+  EXPECT_EQ(state().colour.current, 15);
+}
+
+// Step by step the table choice adjusts named colours, table ends, foreground and
+// background to the output.
+TEST_F(ColourTest, TablesPerOutput) {
+  struct Case {
+    const char* what;
+    int code, depth, screenMode;
+    const char* table;
+    int tableNumber, entry0, entryLast, last, white, black, foreground, background;
+  } cases[] = {
+      {"rainbow on an 8-bit screen", 80, 8, 0, "RAIN", 1, 0x000000, 0xFFFFFF, 255, 0x01FFFFFF,
+       0x01000000, 255, 0},
+      {"reversed rainbow on an 8-bit screen", 80, 8, 0, "RRAIN", 4, 0xFFFFFF, 0x000000, 255,
+       0x01000000, 0x01FFFFFF, 255, 0},
+      {"reversed rainbow on a true-colour file", 604, 24, 0, "RRAIN", 4, 0xFFFFFF, 0x000000,
+       255, 0x01FFFFFF, 0x01000000, 0, 255},
+      {"reversed grey on POST", 501, 24, 0, "RGREY", 6, 0xFFFFFF, 0x000000, 255, 0x01000000,
+       0x01000000, 255, 0},
+      {"grey on POST", 501, 24, 0, "GREY", 3, 0x000000, 0xFFFFFF, 255, 0x01FFFFFF, 0x01FFFFFF,
+       0, 255},
+      {"small on POST", 501, 24, 0, "SMAL", 0, 0xFFFFFF, 0x000000, 1, 0x01000000, 0x01000000,
+       1, 0},
+      {"small on a screen", 80, 8, 0, "SMAL", 0, 0x000000, 0xFFFFFF, 1, 0x01FFFFFF, 0x01FFFFFF,
+       1, 0},
+      {"vga on WMF", 221, 24, 0, "VGA", 7, 0xFFFFFF, 0x000000, 15, 0x01000000, 0x01FFFFFF, 15,
+       0},
+      {"rainbow on CGM", 211, 24, 0, "RAIN", 1, 0x000000, 0xFFFFFF, 255, 0x01000000, 0x01000000,
+       0, 255},
+      {"rainbow on reversed SVG", 801, 24, 2, "RAIN", 1, 0xFFFFFF, 0x000000, 255, 0x01000000,
+       0x01FFFFFF, 255, 0},
+      {"grey on reversed PS", 504, 24, 2, "GREY", 3, 0xFFFFFF, 0x000000, 255, 0x01000000,
+       0x01000000, 255, 0},
+      {"reversed screen mode ignored on GKSM", 201, 24, 2, "RAIN", 1, 0x000000, 0xFFFFFF, 255,
+       0x01FFFFFF, 0x01000000, 255, 0},
+      {"HP-GL always takes table 0", 301, 8, 0, "RAIN", 0, 0x000000, 0xFFFFFF, 1, 0x01FFFFFF,
+       0x01FFFFFF, 1, 0},
+  };
+  for (const Case& c : cases) {
+    output(c.code, c.depth, c.screenMode);
+    SETVLT(c.table);
+    const ColourState& s = state().colour;
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(s.tableNumber, c.tableNumber);
+    EXPECT_EQ(entry(0), c.entry0);
+    EXPECT_EQ(entry(c.last), c.entryLast);
+    EXPECT_EQ(named(kWhite), c.white);
+    EXPECT_EQ(named(kBlack), c.black);
+    EXPECT_EQ(named(kForeground), c.foreground);
+    EXPECT_EQ(named(kBackground), c.background);
+    EXPECT_EQ(s.current, c.foreground);
+  }
+}
+
+TEST_F(ColourTest, ReversedScreenTurnsTheScaleRange) {
+  output(801, 24, 2);
+  SETVLT("SMALL");
+  EXPECT_EQ(state().colour.scaleFirst, 9);
+  EXPECT_EQ(state().colour.scaleLast, 0);
+  output(80, 8, 0);
+  SETVLT("RAIN");
+  EXPECT_EQ(state().colour.scaleFirst, 0);
+  EXPECT_EQ(state().colour.scaleLast, 255);
+  const auto& seq = state().colour.curveColours;
+  EXPECT_EQ(seq[0], 0x01FFFFFF);
+  EXPECT_EQ(seq[1], 0x010000FF);
+  EXPECT_EQ(seq[7], 0x01FF00FF);
+  EXPECT_EQ(seq[8], 0x01FFFFFF);
+  EXPECT_EQ(seq[29], 0x010080FF);
+}
+
+TEST_F(ColourTest, DefaultTablePerOutput) {
+  output(501, 24, 0);
+  resetColourState();
+  EXPECT_EQ(state().colour.tableNumber, 6);
+  output(503, 24, 2);
+  resetColourState();
+  EXPECT_EQ(state().colour.tableNumber, 1);
+}
+
+TEST_F(ColourTest, UserTables) {
+  const float r[] = {1.f, 0.f, 0.5f}, g[] = {0.f, 1.f, 0.5f}, b[] = {0.f, 0.f, 0.5f};
+  state().core.level = 0;  // before initialisation: the table waits for the default choice
+  ::testing::internal::CaptureStdout();
+  MYVLT(r, g, b, 3);
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(state().colour.userTablePending, 1);
+  state().core.level = 1;
+  resetColourState();
+  EXPECT_EQ(entry(0), 0xFF0000);
+  EXPECT_EQ(entry(2), 0x808080);
+  EXPECT_EQ(state().colour.userTablePending, 0);
+  SETVLT("RAIN");  // only once
+  EXPECT_EQ(entry(0), 0x000000);
+
+  MYVLT(r, g, b, 2);  // after initialisation: at once
+  EXPECT_EQ(entry(1), 0x00FF00);
+  EXPECT_EQ(state().colour.userTablePending, 0);
+
+  EXPECT_EQ(warnings([] {
+              const float bad[] = {0.f, 1.0001f};
+              MYVLT(bad, bad, bad, 2);
+            }),
+            " <<<< Warning   2: Incorrect parameter in MYVLT!\n");
+  EXPECT_EQ(warnings([] {
+              const float x[1] = {0.f};
+              MYVLT(x, x, x, 0);
+            }),
+            " <<<< Warning   2: Incorrect parameter in MYVLT!   (   0)\n");
+  EXPECT_EQ(entry(1), 0x00FF00);
+}
+
+}  // namespace
+}  // namespace miralt::detail

@@ -1,0 +1,48 @@
+#pragma once
+// Test support: an output that records what reaches it, installed in the state block.
+#include <memory>
+#include <vector>
+
+#include "core/level.h"
+#include "core/state.h"
+#include "device/device.h"
+
+namespace miralt::testing {
+
+struct DevicePoint {
+  float x, y;
+  int pen;
+};
+
+struct ColourCall {
+  int value, index;
+  detail::Rgb rgb;
+};
+
+class RecordingDevice : public detail::Device {
+ public:
+  bool start() override { return true; }
+  void draw(float x, float y, int pen) override { points.push_back({x, y, pen}); }
+  void colour(int value, int index, detail::Rgb rgb) override {
+    colours.push_back({value, index, rgb});
+  }
+  void lineWidth(int width) override { widths.push_back(width); }
+  bool finish() override { return false; }
+
+  std::vector<DevicePoint> points;
+  std::vector<ColourCall> colours;
+  std::vector<int> widths;
+};
+
+// Installs a recording output at page level and returns it (owned by the state block).
+inline RecordingDevice& installRecordingDevice() {
+  auto device = std::make_unique<RecordingDevice>();
+  RecordingDevice& d = *device;
+  detail::state().device.device = std::move(device);
+  detail::state().device.scale = 1.f;
+  detail::giveFirstUseValues();
+  detail::state().core.level = 1;
+  return d;
+}
+
+}  // namespace miralt::testing
