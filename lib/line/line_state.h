@@ -2,6 +2,8 @@
 // Members of the state block owned by the line subsystem.
 #include <array>
 
+#include "line/curve_state.h"
+
 namespace miralt::detail {
 
 struct LineState {
@@ -43,6 +45,9 @@ struct LineState {
   int capMode = 0;          // software wide-line ends: 1 round, 2 projecting square, else butt
   float mitreLimit = 5.f;   // joins whose mitre exceeds width * mitreLimit are bevelled
   float resolution = 1.f;   // device resolution factor r: plot units to device pixels
+
+  // Curve settings and automatic curve attributes (curve.cpp)
+  CurveState curve;
 };
 
 // Defaults of every member above (solid line, width 1, clipping window the whole page),
