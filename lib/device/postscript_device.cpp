@@ -1,5 +1,6 @@
 #include "device/postscript_device.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -257,12 +258,18 @@ void PostScriptDevice::colour(int /*value*/, int /*index*/, Rgb rgb) {
   out_->appendPostScript(std::string_view(item, static_cast<std::size_t>(p - item)));
 }
 
-void PostScriptDevice::lineWidth(int /*width*/) {
-  // Wide lines come from the software strokes; the device line stays 5 units (0.25 mm)
-  // wide, converted to points like every coordinate.
+void PostScriptDevice::lineWidth(int width) {
+  // Thin lines are 5 units (0.25 mm) wide, converted to points like every coordinate; wide
+  // lines come from the software strokes unless the output is asked to draw them.
   DRWPSC(0.f, 0.f, 999);
+  LineState& line = state().line;
+  int w = 5;
+  if (line.hardwareWidth == 1) {
+    w = std::max(2 * width, 5);
+    line.width = -width;
+  }
   std::string item;
-  appendF(item, 5.0, 8, 2);
+  appendF(item, w, 8, 2);
   item += " cm setlinewidth ";
   out_->appendPostScript(item);
 }

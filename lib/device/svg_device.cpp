@@ -6,6 +6,7 @@
 #include "core/date_time.h"
 #include "core/fixed_format.h"
 #include "core/state.h"
+#include "device/window_scale.h"
 #include "miralt.h"
 
 namespace miralt::detail {
@@ -36,14 +37,11 @@ bool SvgDevice::start() {
   rotated_ = p.rotated != 0;
   nxp_ = p.nxp;
   nyp_ = p.nyp;
-  // The scale of a screen window of the window geometry's size.
-  const int ww = rotated_ ? p.windowHeight : p.windowWidth;
-  const int wh = rotated_ ? p.windowWidth : p.windowHeight;
+  // The scale of a screen window of the window geometry's size; exchanging both the window
+  // and the page extents for a turned page leaves it unchanged.
   const float ex = static_cast<float>(rotated_ ? nyp_ : nxp_);
   const float ey = static_cast<float>(rotated_ ? nxp_ : nyp_);
-  float f = std::min(static_cast<float>(ww - 1) / ex, static_cast<float>(wh - 1) / ey);
-  if (!p.pageFit)
-    f = std::min(f, static_cast<float>(ex > ey ? ww - 1 : wh - 1) * p.scale / 2969.f);
+  const float f = windowScale(p.windowWidth, p.windowHeight);
   st.device.scale = s_ = f;
   st.device.colourDepth = 24;
 
@@ -237,9 +235,15 @@ void SvgDevice::QQSVG6(int r, int g, int b, char* hex) {
 
 void SvgDevice::colour(int /*value*/, int /*index*/, Rgb rgb) { QQSVG3(rgb.r, rgb.g, rgb.b); }
 
-void SvgDevice::lineWidth(int /*width*/) {
-  // Wide lines come from the software strokes; the element width stays 1.
-  QQSVG2(1.f, 0.f, 6);
+void SvgDevice::lineWidth(int width) {
+  // Wide lines come from the software strokes unless the output is asked to draw them.
+  LineState& line = state().line;
+  float w = 1.f;
+  if (line.hardwareWidth == 1) {
+    w = static_cast<float>(width);
+    line.width = -width;
+  }
+  QQSVG2(w, 0.f, 6);
 }
 
 bool SvgDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rgb) {

@@ -187,17 +187,18 @@ CEDILLA = [[(3, 0), (2, -2), (4, -3), (4, -5), (3, -6), (1, -6)]]
 GUILLEMETS = [[(4, 3), (0, 7), (4, 11)], [(9, 3), (5, 7), (9, 11)]]
 
 
-def accent_centre(base):
-    """Horizontal centre of the top of a glyph, which follows the slant of italic letters."""
-    top = extent(base)[3]
-    upper = [[p for p in s if p[1] >= top - 5] for s in base]
-    x0, x1, _, _ = extent([s for s in upper if s])
+def accent_centre(base, slanted):
+    """Horizontal centre of an upright glyph, or of the top of a slanted one."""
+    x0, x1, _, top = extent(base)
+    if slanted:
+        upper = [[p for p in s if p[1] >= top - 5] for s in base]
+        x0, x1, _, _ = extent([s for s in upper if s])
     return (x0 + x1) / 2, top
 
 
-def with_accent(base, accent):
+def with_accent(base, accent, slanted=False):
     marks = ACCENTS[accent]
-    cx, top = accent_centre(base)
+    cx, top = accent_centre(base, slanted)
     ax0, ax1, _, _ = extent(marks)
     dx = round(cx - (ax0 + ax1) / 2)
     return base + shifted(marks, dx, top + 3)
@@ -224,6 +225,7 @@ def turned(glyph, depth):
     return [[(x1 - x, y1 - y - depth) for x, y in s] for s in glyph]
 
 
+# The stem is doubled in the complex alphabets, as their other stems are.
 SHARP_S = [[(4, 0), (4, 17)],
            [(1, 0), (5, 0), (5, 16), (6, 19), (8, 21), (11, 21), (13, 20), (14, 18), (14, 16),
             (13, 14), (11, 13), (8, 13)],
@@ -253,13 +255,13 @@ LATIN_ACCENTED = (
        ('Y', 'acute'), ('y', 'acute'), ('y', 'dieresis'), 'exclamdown', 'questiondown'])
 
 
-def latin_extra(font, count, slant):
+def latin_extra(font, count, slant, doubled=True):
     def g(c):
         return font[ord(c) - 32]
     out = []
     for item in LATIN_ACCENTED[:count]:
         if item == 'germandbls':
-            out.append(sheared(SHARP_S, slant))
+            out.append(sheared(SHARP_S if doubled else SHARP_S[1:], slant))
         elif item == 'AE':
             out.append(capital_ae(font))
         elif item == 'ae':
@@ -276,7 +278,7 @@ def latin_extra(font, count, slant):
             elif mark == 'slash':
                 out.append(with_slash(glyph))
             else:
-                out.append(with_accent(glyph, mark))
+                out.append(with_accent(glyph, mark, slant != 0))
     return out
 
 
@@ -284,14 +286,14 @@ def greek_extra(greek):
     """Greek vowels with tonos and dialytika, codes 127 to 146."""
     def g(c):
         return greek_by_letter(greek, c)[0]
-    out = [with_accent(g(c), 'acute') for c in 'aehiouw']
+    out = [with_accent(g(c), 'acute', True) for c in 'aehiouw']
     for c in 'AEHIOUW':
         base = shifted(g(c), 6, 0)
         out.append(base + shifted(ACCENTS['acute'], 0, 17))
-    out += [with_accent(g(c), 'dieresis') for c in 'iu']
+    out += [with_accent(g(c), 'dieresis', True) for c in 'iu']
     for c in 'iu':
-        both = with_accent(g(c), 'dieresis')
-        cx, top = accent_centre(g(c))
+        both = with_accent(g(c), 'dieresis', True)
+        cx, top = accent_centre(g(c), True)
         out.append(both + shifted(ACCENTS['acute'], round(cx) - 2, top + 3))
     out += [with_accent(g(c), 'dieresis') for c in 'IU']
     return out
@@ -476,7 +478,7 @@ def main(hershey_dir, out_dir):
     tables.append(('kMathSymbols', encode(Alphabet('math', 9), math[1:96]), 96))
     ita = italic[1:95] + latin_extra(italic, 7, 0.25)
     tables.append(('kComplexItalic', encode(Alphabet('italic', 9), ita), 102))
-    scr = script[1:95] + latin_extra(script, 7, 0.35)
+    scr = script[1:95] + latin_extra(script, 7, 0.35, doubled=False)
     tables.append(('kScript', encode(Alphabet('script', 9), scr), 102))
     tables.append(('kCyrillic', encode(Alphabet('cyrillic', 9), cyrillic[1:95]), 95))
 

@@ -1,0 +1,222 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/fixed_format.h"
+#include "core/level.h"
+#include "core/state.h"
+#include "core/warnings.h"
+#include "line/pipeline.h"
+#include "miralt.h"
+#include "text/stroke_font.h"
+#include "text/text_engine.h"
+
+namespace miralt::detail {
+
+namespace {
+
+constexpr int kCodeCapacity = 256;
+
+TextState& text() { return state().text; }
+
+int nearest(float v) { return static_cast<int>(v + 0.5f); }
+
+int fieldValue(float v) { return static_cast<int>(std::lround(v)); }
+
+// " <<<< Warning: Startpoint (  -50/  100) in MESSAG out of page - (Text...)"
+void checkOnPage(float x, float y, std::string_view what, std::string_view textStart) {
+  const PageState& p = state().page;
+  if (x >= 0.f && y >= 0.f && x <= static_cast<float>(p.nxp) && y <= static_cast<float>(p.nyp))
+    return;
+  CoreState& c = state().core;
+  ++c.warningCount;
+  if (c.messageUnit == 0 || c.warningsOn == 0) return;
+  std::string line = " <<<< Warning: ";
+  line += what;
+  appendI(line, fieldValue(x), 5);
+  line += '/';
+  appendI(line, fieldValue(y), 5);
+  line += ") in MESSAG out of page - (";
+  line += textStart.substr(0, 8);
+  line += "...)";
+  QQERRFIL();
+  writeMessageLine(line);
+}
+
+// The codes of a text, or -1 after error 175 when it holds more than the buffer.
+int codesOf(std::string_view s, std::int32_t* codes) {
+  const int n = JQQUTF(s, codes, kCodeCapacity);
+  if (n > kCodeCapacity) {
+    QQSERR("Internal string overflow");
+    WARNIN(175);
+    return -1;
+  }
+  return n;
+}
+
+int reducedHeight() { return nearest(static_cast<float>(text().height) * text().exponentSize); }
+
+}  // namespace
+
+int JQQUTF(std::string_view s, std::int32_t* codes, int nmax) {
+  std::size_t n = s.size();
+  while (n > 0 && s[n - 1] == ' ') --n;
+  for (std::size_t i = 0; i < n && i < static_cast<std::size_t>(nmax); ++i)
+    codes[i] = static_cast<unsigned char>(s[i]);
+  return static_cast<int>(n);
+}
+
+void QQGCOD(int code, int /*alphabet*/, int& out) { out = code < 32 ? 32 : code; }
+
+void ALFCON(int first, int count, float dx, float dy, float sx, float sy) {
+  const TextState& t = text();
+  for (int i = 0; i < count; ++i) {
+    const float u = (static_cast<float>(pointX(first + i)) + dx) * sx;
+    const float v = (static_cast<float>(pointY(first + i)) + dy) * sy;
+    const float x = t.penX + u * t.cosAngle - v * t.sinAngle;
+    const float y = t.penY - v * t.cosAngle - u * t.sinAngle;
+    if (i == 0) {
+      QQMOVE(x, y);
+    } else {
+      QQDRAW(x, y);
+    }
+  }
+}
+
+void ALFCHA(int code) {
+  TextState& t = text();
+  if (!t.font.allocated) return;
+  QQGCOD(code, 1, code);
+  SALFPA(1);
+  const int p = glyphRecord(code);
+  float width = 0.f;
+  if (p == 0) {
+    width = t.font.blankWidth * t.sx;
+  } else {
+    const int len = indexWord(p);
+    GMXCLN(len, p, 0.5f, width);
+    if (!t.measuring) {
+      for (int j = 1; j < len;) {
+        int first = 0, count = 0;
+        float dx = 0.f, dy = 0.f;
+        GCONPA(p, j, 0.5f, first, count, dx, dy);
+        ALFCON(first, count, dx, dy, t.sx, t.sy);
+      }
+    }
+  }
+  const float advance = t.gapPoints + width;
+  t.penX += t.cosAngle * advance;
+  t.penY -= t.sinAngle * advance;
+}
+
+void QQMESS(std::string_view s, int nx, int ny) {
+  if (JQQLEV(1, 3, "MESSAG") != 0) return;
+  std::int32_t codes[kCodeCapacity];
+  const int n = codesOf(s, codes);
+  if (n <= 0) return;
+  TextState& t = text();
+  t.startHeight = t.height;
+  t.font.selected = 0;
+  if (nx != 999 || ny != 999) {
+    const float x0 = static_cast<float>(nx) + state().page.originShiftX;
+    const float y0 = static_cast<float>(ny) + state().page.originShiftY;
+    const float below = static_cast<float>(t.height - 1);
+    t.penX = x0 + below * t.sinAngle;
+    t.penY = y0 + below * t.cosAngle;
+    checkOnPage(x0, y0, "Startpoint (", s);
+  }
+  float raised = 0.f;  // how far exponents have lifted the pen
+  for (int i = 0; i < n; ++i) {
+    const int code = codes[i];
+    if (t.exponentMode == 0) {
+      ALFCHA(code);
+    } else if (code == static_cast<unsigned char>(t.exponentChar)) {
+      const float e = static_cast<float>(t.height) * t.exponentShift;
+      t.penX -= e * t.sinAngle;
+      t.penY -= e * t.cosAngle;
+      raised += e;
+      HEIGHT(reducedHeight());
+    } else if (code == static_cast<unsigned char>(t.indexChar)) {
+      HEIGHT(reducedHeight());
+      const float e = static_cast<float>(t.height) * t.exponentShift;
+      t.penX += e * t.sinAngle;
+      t.penY += e * t.cosAngle;
+      raised -= e;
+    } else if (code == static_cast<unsigned char>(t.resetChar)) {
+      HEIGHT(t.startHeight);
+      t.penX += raised * t.sinAngle;
+      t.penY += raised * t.cosAngle;
+      raised = 0.f;
+    } else {
+      ALFCHA(code);
+    }
+  }
+  t.penX += raised * t.sinAngle;
+  t.penY += raised * t.cosAngle;
+  QQSTRK();
+  checkOnPage(std::round(t.penX), std::round(t.penY), "Endpoint   (", s);
+  if (t.height != t.startHeight) HEIGHT(t.startHeight);
+}
+
+}  // namespace miralt::detail
+
+namespace miralt {
+
+using namespace detail;
+
+void MESSAG(std::string_view s, int nx, int ny) {
+  if (JQQLEV(1, 3, "MESSAG") != 0) return;
+  const PageState& p = state().page;
+  if ((nx != 999 || ny != 999) && p.lowerLeftOrigin != 0 && p.internalCall == 0) ny = p.nyp - ny;
+  QQMESS(s, nx, ny);
+}
+
+int NLMESS(std::string_view s) {
+  std::int32_t codes[kCodeCapacity];
+  const int n = codesOf(s, codes);
+  if (n <= 0) return 0;
+  TextState& t = text();
+  const int height = t.height, startHeight = t.startHeight;
+  const float penX = t.penX, penY = t.penY;
+  t.penX = t.penY = 0.f;
+  t.measuring = true;
+  int length = 0;
+  for (int i = 0; i < n; ++i) {
+    const int code = codes[i];
+    if (t.exponentMode != 0 &&
+        (code == static_cast<unsigned char>(t.exponentChar) ||
+         code == static_cast<unsigned char>(t.indexChar))) {
+      HEIGHT(reducedHeight());
+      continue;
+    }
+    if (t.exponentMode != 0 && code == static_cast<unsigned char>(t.resetChar)) {
+      HEIGHT(height);
+      continue;
+    }
+    ALFCHA(code);
+    const float x = t.penX - t.cosAngle * t.gapPoints;
+    const float y = t.penY + t.sinAngle * t.gapPoints;
+    length = std::max(length, nearest(std::sqrt(x * x + y * y)));
+  }
+  t.measuring = false;
+  if (t.height != height) HEIGHT(height);
+  t.startHeight = startHeight;
+  t.penX = penX;
+  t.penY = penY;
+  return length;
+}
+
+void DTEXT(std::string_view s, int nx, int ny, int nang, int nh) {
+  if (JQQLEV(1, 3, "MESSAG") != 0) return;
+  TextState& t = text();
+  const int height = t.height, angle = t.angle;
+  if (nh != height) HEIGHT(nh);
+  if (nang != angle) ANGLE(nang);
+  if (nx == 999 && ny == 999) nx = 1000;
+  QQMESS(s, nx, ny);
+  if (t.height != height) HEIGHT(height);
+  if (t.angle != angle) ANGLE(angle);
+}
+
+}  // namespace miralt
