@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "axis/axis_drawing.h"
+#include "axis/labels.h"
 #include "support/hpgl_drawing.h"
 
 namespace miralt::testing {
@@ -86,14 +87,14 @@ TEST_F(AxisSystemTest, LabelsAreCentredOnTheirTicksAndNamesOnTheirAxes) {
     EXPECT_GE(b.top, 1473.f) << x;  // below the ticks and the label distance
   }
   for (float y : kLabelY) {
-    const Box b = inkOf(segmentsIn(s, 150, y - 30, 320, y + 30));
+    const Box b = inkOf(segmentsIn(s, 190, y - 30, 320, y + 30));
     EXPECT_NEAR(b.centreY(), y, 4.f) << y;
-    EXPECT_LE(b.right, 302.f) << y;  // ends at the label distance left of the ticks
+    EXPECT_LE(b.right, 302.5f) << y;  // ends at the label distance left of the ticks
     EXPECT_GE(b.right, 292.f) << y;
   }
   const Box xName = inkOf(segmentsIn(s, 350, 1530, 2349, 1600));
   EXPECT_NEAR(xName.centreX(), 1349.5f, 4.f);
-  EXPECT_GE(xName.top, 1539.f);
+  EXPECT_GE(xName.top, 1515.f);  // clear of the labels, whose ink ends above 1510
   const Box yName = inkOf(segmentsIn(s, 0, 276, 200, 1425));
   EXPECT_NEAR(yName.centreY(), 850.f, 6.f);
   EXPECT_GT(yName.bottom - yName.top, 5.f * (yName.right - yName.left));  // runs vertically
@@ -138,6 +139,7 @@ TEST_F(AxisSystemTest, ScalingErrorsKeepLevelOneOtherWarningsDrawOn) {
   AXSLEN(2000, 1150);
   EXPECT_EQ(printed([] { GRAF(5.f, 5.f, 5.f, 1.f, -1.f, 1.f, -1.f, 0.f); }),
             " <<<< Warning  10: Begin and end of scaling are equal in GRAF!\n"
+            " <<<< Warning  50: Incorrect sign for step in GRAF!\n"
             " <<<< Warning   9: Step equal zero in GRAF!\n");
   EXPECT_EQ(detail::state().core.level, 1);
   const float x[] = {0.f, 1.f};

@@ -34,22 +34,22 @@ std::vector<Segment> inPen(const std::vector<Segment>& s, int pen) {
 }
 
 TEST_F(CurveTest, PointsMapThroughTheAxisSystemInTheCurrentColour) {
-  COLOR("RED");
+  SETCLR(2);
   const float x[] = {0.f, 5.f, 10.f};
   const float y[] = {-1.f, 0.f, 1.f};
   CURVE(x, y, 3);
-  COLOR("BLUE");
-  const int blue = detail::state().colour.current;
+  SETCLR(4);
   const float y2[] = {0.5f, 0.5f, 0.5f};
   CURVE(x, y2, 3);
-  EXPECT_EQ(detail::state().colour.current, blue);
+  EXPECT_EQ(detail::state().colour.current, 4);
   const auto s = finish();
   ASSERT_GE(s.size(), 4u);
   const Segment* r = &s[s.size() - 4];
   const Segment* b = &s[s.size() - 2];
-  EXPECT_EQ(r[0].pen, r[1].pen);
-  EXPECT_EQ(b[0].pen, b[1].pen);
-  EXPECT_NE(r[0].pen, b[0].pen);
+  EXPECT_EQ(r[0].pen, 2);
+  EXPECT_EQ(r[1].pen, 2);
+  EXPECT_EQ(b[0].pen, 4);
+  EXPECT_EQ(b[1].pen, 4);
   // The red line runs from corner to corner of the axis system through (1349.5, 850.5);
   // both ends lie on the axis lines and are cut at the window one unit inside them.
   EXPECT_NEAR(r[0].x1, 351.74f, 0.3f);
