@@ -184,6 +184,20 @@ TEST_F(AxisSystemTest, LogarithmicAxisTicksEveryDecadeAndItsSubdivisions) {
   for (float x : {551.f, 668.f, 986.f}) EXPECT_EQ(countSegments(s, x, 1425, x, 1441), 1) << x;
 }
 
+TEST_F(AxisSystemTest, CentringShiftsTheWholeSystemOntoThePageMiddle) {
+  detail::state().axis.centring = 1;
+  openExample();
+  // Left: ticks 24, label distance 24 and "-1.0" 140 wide; right: ticks 24; bottom:
+  // ticks 24, label distance 24, height 36; top: ticks 24.
+  // x: (2969 - 2000 - 188 - 24) / 2 + 188 - 350; y: (1150 + 2099 + 24 + 84) / 2 - 84 - 1425.
+  EXPECT_EQ(detail::state().page.originShiftX, 216.f);
+  EXPECT_EQ(detail::state().page.originShiftY, 169.f);
+  EXPECT_EQ(detail::state().axis.centring, 2);
+  EXPECT_EQ(detail::state().axis.clipLeft, 351 + 216);
+  const auto s = finish();
+  EXPECT_GE(countSegments(s, 566, 1594, 2565, 1594), 1);
+}
+
 TEST_F(AxisSystemTest, LinesAlternateTheirDirection) {
   detail::RVLINE(100, 100, 200, 100);
   detail::RVLINE(100, 100, 200, 100);
