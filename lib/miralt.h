@@ -55,6 +55,10 @@ void LINTYP(int ntyp);
 void MYLINE(const int* nray, int n);
 void LINWID(int nwidth);
 
+// ---- Area fill ------------------------------------------------------------------------------
+void SHDPAT(int ipat);
+void AREAF(const int* nx, const int* ny, int n);
+
 // ---- Colour -------------------------------------------------------------------------------------
 void COLOR(std::string_view cname);
 void SETCLR(int nclr);
@@ -71,6 +75,20 @@ void ANGLE(int nang);
 void MESSAG(std::string_view cstr, int nx, int ny);
 int NLMESS(std::string_view cstr);
 void DTEXT(std::string_view cstr, int nx, int ny, int nang, int nh);
+
+// ---- Raster images --------------------------------------------------------------------------
+// Pixel arrays hold one colour-table index per pixel, or three bytes R, G, B with the
+// true-colour flag on; rectangles row by row from the top.
+void IMGINI();
+void IMGFIN();
+void RPIXEL(int ix, int iy, int& iclr);
+void WPIXEL(int ix, int iy, int iclr);
+void RPIXLS(char* iray, int ix, int iy, int nw, int nh);
+void WPIXLS(const char* iray, int ix, int iy, int nw, int nh);
+void RPXROW(char* iray, int ix, int iy, int n);
+void WPXROW(const char* iray, int ix, int iy, int n);
+void RIMAGE(std::string_view cfile);
+void WIMAGE(std::string_view cfile);
 
 // ---- Dates: day numbers counted from the base date ----------------------------------------------
 void BASDAT(int id, int im, int iy);

@@ -98,3 +98,39 @@ std::string fieldI(long long value, int w) {
 }
 
 }  // namespace miralt::detail
+
+namespace miralt::detail {
+
+void appendFStripped(std::string& out, float value, int w, int d) {
+  static constexpr double kPower[] = {1, 10, 100, 1000, 10000};
+  if (d >= 0 && d <= 4 && std::isfinite(value)) {
+    // A float times 10^d is exact in a double, so rounding half away from zero on it is
+    // rounding on the exact value.
+    const double t = std::fabs(static_cast<double>(value)) * kPower[d];
+    if (t < 1e15) {
+      const auto n = static_cast<unsigned long long>(t + 0.5);
+      const auto unit = static_cast<unsigned long long>(kPower[d]);
+      char text[32];
+      char* end = std::to_chars(text, text + 20, n / unit).ptr;
+      *end++ = '.';
+      for (unsigned long long f = n % unit, u = unit / 10; u > 0; u /= 10) {
+        *end++ = static_cast<char>('0' + f / u);
+        f %= u;
+      }
+      const std::size_t len = static_cast<std::size_t>(end - text);
+      const bool negative = std::signbit(value);
+      if (len + (negative ? 1 : 0) <= static_cast<std::size_t>(w)) {
+        if (negative) out += '-';
+        out.append(text, len);
+        return;
+      }
+    }
+  }
+  char field[64];
+  const int width = w < 64 ? w : 64;
+  formatF(field, value, width, d);
+  for (int i = 0; i < width; ++i)
+    if (field[i] != ' ') out += field[i];
+}
+
+}  // namespace miralt::detail

@@ -17,3 +17,11 @@ std::string fieldF(double value, int w, int d);
 std::string fieldI(long long value, int w);
 
 }  // namespace miralt::detail
+
+namespace miralt::detail {
+
+// Fw.d of a float with every blank removed (formatF, then DSBLNK), the number text of the
+// vector file writers; fast for the few decimals they use.
+void appendFStripped(std::string& out, float value, int w, int d);
+
+}  // namespace miralt::detail

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/warnings.h"
 #include "device/device_factory.h"
+#include "image/image_state.h"
 #include "miralt.h"
 #include "text/text_engine.h"
 
@@ -120,7 +121,9 @@ void RESALL() {
   resetCore();
   resetAxisState();
   resetLineState();
+  SHDPAT(0);
   resetTextState();
+  resetImageState();
 }
 
 void MIRINI() {

@@ -53,10 +53,12 @@ void MIRFIN() {
 
 void ERASE() {
   if (JQQLEV(1, 3, "ERASE") != 0) return;
+  QQSTRK();
   if (Device* dev = state().device.device.get()) dev->erase();
 }
 
 void SENDBF() {
+  if (state().core.level > 0) QQSTRK();
   if (Device* dev = state().device.device.get()) dev->flush();
 }
 

@@ -3,6 +3,8 @@
 // MIRINI makes one Device from the device code (device_factory.cpp); no other code
 // switches on device codes where a virtual call can do.
 
+#include <cstdint>
+
 namespace miralt::detail {
 
 class RasterBuffer;
@@ -41,6 +43,11 @@ class Device {
 
   // DAREAF fast path for the solid pattern: a closed polygon in plot coordinates.
   virtual bool fillPolygon(const float* /*x*/, const float* /*y*/, int /*n*/) { return false; }
+
+  // IMGFIN on PDF: w x h pixels (R, G, B bytes, rows from the top) over the plot rectangle
+  // (x, y, width, height); with maskWhite white pixels stay transparent.
+  virtual void image(const std::uint8_t* /*rgb*/, int /*w*/, int /*h*/, float /*x*/, float /*y*/,
+                     float /*width*/, float /*height*/, bool /*maskWhite*/) {}
 
   // Hardware clipping to a rectangle in plot coordinates (QQHWCLP); on false, removed.
   virtual void clip(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, bool /*on*/) {}

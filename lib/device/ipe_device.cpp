@@ -11,13 +11,8 @@ namespace miralt::detail {
 
 namespace {
 
-// Fw.d with every blank removed.
-void appendNumber(std::string& out, float v, int d) {
-  char field[12];
-  formatF(field, v, 12, d);
-  for (char c : field)
-    if (c != ' ') out += c;
-}
+// F12.d with every blank removed.
+void appendNumber(std::string& out, float v, int d) { appendFStripped(out, v, 12, d); }
 
 std::string number(float v, int d) {
   std::string s;
@@ -49,7 +44,8 @@ void IpeDevice::toIpe(float x, float y, float& ix, float& iy) const {
 void IpeDevice::draw(float x, float y, int pen) {
   float ix = 0.f, iy = 0.f;
   toIpe(x, y, ix, iy);
-  QQIPE2(ix, iy, pen);
+  // Only the writer's own calls reach its header and closing codes.
+  QQIPE2(ix, iy, pen == 2 ? 2 : pen == 999 ? 9 : 3);
 }
 
 void IpeDevice::writeHeader() {

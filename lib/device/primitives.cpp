@@ -1,6 +1,11 @@
 #include "device/primitives.h"
 
+#include <vector>
+
+#include "colour/colour.h"
 #include "core/state.h"
+#include "line/area_fill.h"
+#include "line/pipeline.h"
 
 namespace miralt::detail {
 
@@ -14,9 +19,14 @@ struct Colour {
 };
 
 // A colour value is a table index (remainder by 256, with the sign of the value) or,
-// with the top byte 1, an explicit colour 0x01BBGGRR.
+// with the top byte 1, an explicit colour 0x01BBGGRR, which indexed outputs show as the
+// nearest table entry.
 Colour decode(int value) {
-  if ((value >> 24) == 1) return {-1, {value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF}};
+  if ((value >> 24) == 1) {
+    Colour c{-1, {value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF}};
+    if (state().device.colourDepth <= 8) QQGIDX(c.index, c.rgb.r, c.rgb.g, c.rgb.b);
+    return c;
+  }
   Colour c{value % 256, {}};
   if (c.index >= 0) {
     int r, g, b;
@@ -68,6 +78,25 @@ void DBOX(int nx, int ny, int nw, int nh, int iclr) {
     if (i > 0) XJDRAW(leftwards ? right : left, y, 2);
     XJDRAW(leftwards ? left : right, y, 2);
   }
+}
+
+void DAREAF(const float* xray, const float* yray, int n) {
+  QQSTRK();
+  Device* dev = device();
+  if (!dev || n < 3) return;
+  const State& st = state();
+  if (st.line.fill.pattern == kSolidPattern && st.core.level != 3) {
+    // The device fill sees the points as the lines do: with the page-origin shift.
+    const float sx = st.page.originShiftX, sy = st.page.originShiftY;
+    if (sx == 0.f && sy == 0.f) {
+      if (dev->fillPolygon(xray, yray, n)) return;
+    } else {
+      std::vector<float> x(xray, xray + n), y(yray, yray + n);
+      for (int i = 0; i < n; ++i) x[i] += sx, y[i] += sy;
+      if (dev->fillPolygon(x.data(), y.data(), n)) return;
+    }
+  }
+  hatchPolygon(xray, yray, n);
 }
 
 void GBYT01(int i2, int& ilo, int& ihi) {

@@ -13,13 +13,8 @@ namespace miralt::detail {
 
 namespace {
 
-// Fw.d with every blank removed.
-void appendNumber(std::string& out, float v, int d) {
-  char field[12];
-  formatF(field, v, 12, d);
-  for (char c : field)
-    if (c != ' ') out += c;
-}
+// F12.d with every blank removed.
+void appendNumber(std::string& out, float v, int d) { appendFStripped(out, v, 12, d); }
 
 void appendInteger(std::string& out, int v) {
   char field[10];
@@ -63,7 +58,8 @@ void SvgDevice::toSvg(float x, float y, float& sx, float& sy) const {
 void SvgDevice::draw(float x, float y, int pen) {
   float sx = 0.f, sy = 0.f;
   toSvg(x, y, sx, sy);
-  QQSVG2(sx, sy, pen);
+  // Only the writer's own calls reach its header, width and trailer codes.
+  QQSVG2(sx, sy, pen == 2 ? 2 : pen == 999 ? 9 : 3);
 }
 
 void SvgDevice::emit() {

@@ -2,6 +2,7 @@
 // Members of the state block owned by the line subsystem.
 #include <array>
 
+#include "line/area_fill_state.h"
 #include "line/curve_state.h"
 
 namespace miralt::detail {
@@ -46,8 +47,13 @@ struct LineState {
   float mitreLimit = 5.f;   // joins whose mitre exceeds width * mitreLimit are bevelled
   float resolution = 1.f;   // device resolution factor r: plot units to device pixels
 
+<<<<<<< HEAD
   // Curve settings and automatic curve attributes (curve.cpp)
   CurveState curve;
+=======
+  // ---- Area fill: shading pattern (SHDPAT) and hatching ----
+  AreaFillState fill;
+>>>>>>> main
 };
 
 // Defaults of every member above (solid line, width 1, clipping window the whole page),

@@ -172,3 +172,27 @@ TEST_F(SvgTest, ReadersValidateAndRender) {
 
 }  // namespace
 }  // namespace miralt::testing
+
+namespace miralt::testing {
+namespace {
+
+// Through the device only moves, draws and the end of a path reach the writer: a pen code
+// of 999 or 1 never writes the trailer or a second header.
+TEST_F(SvgTest, DevicePenCodesStayMovesDrawsAndPathEnds) {
+  SvgDevice& d = open();
+  d.draw(0.f, 0.f, 3);
+  d.draw(1000.f, 0.f, 2);
+  d.draw(0.f, 0.f, 999);
+  d.draw(1000.f, 1000.f, 2);  // continues from the end of the first line
+  d.draw(5.f, 5.f, 1);
+  d.draw(6.f, 6.f, 2);
+  std::string text = joined(drawing(d));
+  EXPECT_EQ(std::count(text.begin(), text.end(), '<'), 6);  // a group of three lines, /svg
+  const std::string x = num(1000.f * detail::state().device.scale);
+  EXPECT_NE(text.find("<line x1=\"" + x + "\" y1=\"0.00\" x2=\"" + x + "\""), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("</svg>"), text.size() - 7);
+}
+
+}  // namespace
+}  // namespace miralt::testing

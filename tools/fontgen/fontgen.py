@@ -299,8 +299,18 @@ def greek_extra(greek):
     return out
 
 
-# Codes 187 to 264 of the complex Roman alphabet: small and own capital Greek letters,
-# mathematical symbols, then the accents alone and the guillemets.
+# Codes 187 to 264 of the complex Roman alphabet:
+#   187-210  small Greek letters: alpha beta gamma delta epsilon zeta eta theta iota kappa
+#            lambda mu nu xi omicron pi rho sigma tau upsilon phi chi psi omega
+#   211-221  the Greek capitals unlike Latin ones: Gamma Delta Theta Lambda Xi Pi Sigma
+#            Upsilon Phi Psi Omega
+#   222-255  plus-minus, minus-plus, times, centred dot, divide, less or equal, greater or
+#            equal, not equal, identical, proportional, infinity, degree, root, partial,
+#            nabla, integral, sum, product, arrows left up right down, element of, subset,
+#            superset, union, intersection, perpendicular, angle, therefore, parallel,
+#            tilde operator, aleph, there exists
+#   256-264  the accents alone (acute, grave, circumflex, tilde, dieresis, ring, cedilla)
+#            and the guillemets left and right
 GREEK_LOWER = 'abgdezhqiklmnxoprstufcyw'
 GREEK_CAPITALS_OWN = 'GDQLXPSUFYW'
 MATH_SYMBOLS = [33, 34, 35, 36, 120, 38, 39, 63, 64, 94, 95, 96, 98, 109, 110, 112, 59, 58,

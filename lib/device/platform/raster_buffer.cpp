@@ -1,0 +1,288 @@
+#include "device/platform/raster_buffer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <new>
+
+namespace miralt::detail {
+
+namespace {
+
+bool isExplicit(int value) { return (static_cast<unsigned>(value) >> 24) == 1; }
+
+// Cuts the segment to the rectangle in reals (Liang-Barsky); false when nothing is left.
+bool cutSegment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin,
+                double xmax, double ymax) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+  x2 = x1 + t1 * dx, y2 = y1 + t1 * dy;
+  x1 = ax, y1 = ay;
+  return true;
+}
+
+}  // namespace
+
+RasterBuffer::RasterBuffer(int width, int height, bool trueColour)
+    : width_(width), height_(height), trueColour_(trueColour) {
+  // A grey ramp until the caller gives its table.
+  for (int i = 0; i < 256; ++i) table_[i] = static_cast<std::uint32_t>(i) * 0x010101u;
+  clipX2_ = width - 1, clipY2_ = height - 1;
+}
+
+std::unique_ptr<RasterBuffer> RasterBuffer::qqvini(int width, int height, int depth,
+                                                   int& status) {
+  status = 1;
+  const std::size_t bytes = depth == 24 ? 3 : 1;
+  if (width <= 0 || height <= 0 ||
+      static_cast<std::size_t>(width) >
+          std::numeric_limits<std::size_t>::max() / bytes / static_cast<std::size_t>(height))
+    return nullptr;
+  std::unique_ptr<RasterBuffer> buffer(new (std::nothrow) RasterBuffer(width, height, depth == 24));
+  if (!buffer) return nullptr;
+  try {
+    buffer->pixels_.assign(static_cast<std::size_t>(width) * height * bytes, 0);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  } catch (const std::length_error&) {
+    return nullptr;
+  }
+  buffer->qqvers();
+  status = 0;
+  return buffer;
+}
+
+void RasterBuffer::qqvvlt(const int* table, int n) {
+  n = std::clamp(n, 0, 256);
+  for (int i = 0; i < n; ++i) table_[i] = static_cast<std::uint32_t>(table[i]) & 0xFFFFFFu;
+  if (n > 0) tableCount_ = n;
+}
+
+int RasterBuffer::nearestIndex(int r, int g, int b) const {
+  int best = 0, bestDistance = std::numeric_limits<int>::max();
+  for (int i = 0; i < tableCount_ && bestDistance > 0; ++i) {
+    const std::uint32_t e = table_[i];
+    const int d = std::abs(static_cast<int>(e >> 16 & 0xFF) - r) +
+                  std::abs(static_cast<int>(e >> 8 & 0xFF) - g) +
+                  std::abs(static_cast<int>(e & 0xFF) - b);
+    if (d < bestDistance) best = i, bestDistance = d;
+  }
+  return best;
+}
+
+RasterBuffer::Colour RasterBuffer::resolve(int value) const {
+  Colour c;
+  if (isExplicit(value)) {
+    c.r = value & 0xFF, c.g = value >> 8 & 0xFF, c.b = value >> 16 & 0xFF;
+    if (!trueColour_) c.index = static_cast<std::uint8_t>(nearestIndex(c.r, c.g, c.b));
+  } else {
+    c.index = static_cast<std::uint8_t>(((value % 256) + 256) % 256);
+    const std::uint32_t e = table_[c.index];
+    c.r = e >> 16 & 0xFF, c.g = e >> 8 & 0xFF, c.b = e & 0xFF;
+  }
+  return c;
+}
+
+void RasterBuffer::qqvclr(int value) { current_ = resolve(value); }
+
+void RasterBuffer::mark(int x1, int y1, int x2, int y2) {
+  if (boxX2_ < boxX1_) {
+    boxX1_ = x1, boxY1_ = y1, boxX2_ = x2, boxY2_ = y2;
+    return;
+  }
+  boxX1_ = std::min(boxX1_, x1), boxY1_ = std::min(boxY1_, y1);
+  boxX2_ = std::max(boxX2_, x2), boxY2_ = std::max(boxY2_, y2);
+}
+
+void RasterBuffer::span(int y, int x1, int x2, Colour c) {
+  if (y < clipY1_ || y > clipY2_) return;
+  x1 = std::max(x1, clipX1_), x2 = std::min(x2, clipX2_);
+  if (x1 > x2) return;
+  std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x1) * bytesPerPixel();
+  if (trueColour_) {
+    for (int x = x1; x <= x2; ++x, p += 3) p[0] = c.r, p[1] = c.g, p[2] = c.b;
+  } else {
+    std::fill(p, p + (x2 - x1 + 1), c.index);
+  }
+  mark(x1, y, x2, y);
+}
+
+void RasterBuffer::qqvlin(int x1, int y1, int x2, int y2) {
+  if (std::max(x1, x2) < clipX1_ || std::min(x1, x2) > clipX2_ || std::max(y1, y2) < clipY1_ ||
+      std::min(y1, y2) > clipY2_)
+    return;
+  // A segment reaching far beyond the buffer is cut first, so its cost stays with the
+  // pixels it can touch.
+  const long long reach = 4LL * (width_ + height_);
+  if (std::llabs(static_cast<long long>(x2) - x1) > reach ||
+      std::llabs(static_cast<long long>(y2) - y1) > reach) {
+    double ax = x1, ay = y1, bx = x2, by = y2;
+    if (!cutSegment(ax, ay, bx, by, clipX1_ - 1.0, clipY1_ - 1.0, clipX2_ + 1.0, clipY2_ + 1.0))
+      return;
+    x1 = static_cast<int>(std::lround(ax)), y1 = static_cast<int>(std::lround(ay));
+    x2 = static_cast<int>(std::lround(bx)), y2 = static_cast<int>(std::lround(by));
+  }
+  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  int x = x1, y = y1;
+  int minX = std::numeric_limits<int>::max(), minY = minX, maxX = -1, maxY = -1;
+  for (;;) {
+    if (x >= clipX1_ && x <= clipX2_ && y >= clipY1_ && y <= clipY2_) {
+      put(x, y, current_);
+      minX = std::min(minX, x), maxX = std::max(maxX, x);
+      minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    if (x == x2 && y == y2) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) err += dy, x += sx;
+    if (e2 <= dx) err += dx, y += sy;
+  }
+  if (maxX >= 0) mark(minX, minY, maxX, maxY);
+}
+
+void RasterBuffer::qqvpol(const int* x, const int* y, int n) {
+  if (n < 1) return;
+  const auto [ymin, ymax] = std::minmax_element(y, y + n);
+  const int rowFirst = std::max(*ymin, clipY1_), rowLast = std::min(*ymax, clipY2_);
+  // Interior: pixel centres on integer positions, crossings counted with half-open edges.
+  for (int row = rowFirst; row <= rowLast; ++row) {
+    crossings_.clear();
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+      const int ya = y[j], yb = y[i];
+      if ((ya <= row && row < yb) || (yb <= row && row < ya)) {
+        crossings_.push_back(x[j] + static_cast<double>(row - ya) * (x[i] - x[j]) / (yb - ya));
+      }
+    }
+    std::sort(crossings_.begin(), crossings_.end());
+    for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) {
+      const double a = std::ceil(crossings_[k]), b = std::floor(crossings_[k + 1]);
+      if (a > b || b < clipX1_ || a > clipX2_) continue;
+      span(row, static_cast<int>(std::max(a, static_cast<double>(clipX1_))),
+           static_cast<int>(std::min(b, static_cast<double>(clipX2_))), current_);
+    }
+  }
+  // The outline, so a filled polygon covers the pixels its border lines would.
+  for (int i = 0, j = n - 1; i < n; j = i++) qqvlin(x[j], y[j], x[i], y[i]);
+}
+
+void RasterBuffer::qqvfll(int x, int y, int w, int h, int value) {
+  if (w <= 0 || h <= 0) return;
+  const Colour c = resolve(value);
+  const int y1 = std::max(y, clipY1_);
+  const long long y2 = std::min(static_cast<long long>(y) + h - 1, static_cast<long long>(clipY2_));
+  const long long x2 = std::min(static_cast<long long>(x) + w - 1, static_cast<long long>(clipX2_));
+  for (int row = y1; row <= y2; ++row) span(row, x, static_cast<int>(x2), c);
+}
+
+void RasterBuffer::qqvers() {
+  const Colour c = resolve(0);
+  if (trueColour_) {
+    for (std::size_t i = 0; i < pixels_.size(); i += 3)
+      pixels_[i] = c.r, pixels_[i + 1] = c.g, pixels_[i + 2] = c.b;
+  } else {
+    std::fill(pixels_.begin(), pixels_.end(), c.index);
+  }
+  boxX1_ = 0, boxY1_ = 0, boxX2_ = -1, boxY2_ = -1;
+}
+
+void RasterBuffer::qqvclp(int x1, int y1, int x2, int y2, bool on) {
+  if (!on) {
+    clipX1_ = 0, clipY1_ = 0, clipX2_ = width_ - 1, clipY2_ = height_ - 1;
+    return;
+  }
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  clipX1_ = std::max(x1, 0), clipY1_ = std::max(y1, 0);
+  clipX2_ = std::min(x2, width_ - 1), clipY2_ = std::min(y2, height_ - 1);
+}
+
+int RasterBuffer::qqvrpx(int x, int y, int trueColourFlag) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  const std::uint8_t* p = row(y) + static_cast<std::size_t>(x) * bytesPerPixel();
+  int r, g, b;
+  if (trueColour_) {
+    r = p[0], g = p[1], b = p[2];
+    if (!trueColourFlag) return nearestIndex(r, g, b);
+  } else {
+    if (!trueColourFlag) return p[0];
+    const std::uint32_t e = table_[p[0]];
+    r = e >> 16 & 0xFF, g = e >> 8 & 0xFF, b = e & 0xFF;
+  }
+  return 0x01000000 | b << 16 | g << 8 | r;
+}
+
+void RasterBuffer::qqvwpx(int x, int y, int value) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  put(x, y, resolve(value));
+  mark(x, y, x, y);
+}
+
+bool RasterBuffer::qqvrdr(std::uint8_t* out, int x, int y, int w, int h,
+                          int trueColourFlag) const {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x > width_ - w || y > height_ - h) return false;
+  for (int row = y; row < y + h; ++row) {
+    const std::uint8_t* p = this->row(row) + static_cast<std::size_t>(x) * bytesPerPixel();
+    for (int i = 0; i < w; ++i, p += bytesPerPixel()) {
+      if (trueColourFlag) {
+        if (trueColour_) {
+          *out++ = p[0], *out++ = p[1], *out++ = p[2];
+        } else {
+          const std::uint32_t e = table_[p[0]];
+          *out++ = e >> 16 & 0xFF, *out++ = e >> 8 & 0xFF, *out++ = e & 0xFF;
+        }
+      } else {
+        *out++ = static_cast<std::uint8_t>(trueColour_ ? nearestIndex(p[0], p[1], p[2]) : p[0]);
+      }
+    }
+  }
+  return true;
+}
+
+bool RasterBuffer::qqvrow(const std::uint8_t* in, int x, int y, int n, int trueColourFlag) {
+  if (x < 0 || y < 0 || n < 0 || y >= height_ || x > width_ - n) return false;
+  for (int i = 0; i < n; ++i) {
+    const int value = trueColourFlag ? 0x01000000 | in[2] << 16 | in[1] << 8 | in[0] : in[0];
+    in += trueColourFlag ? 3 : 1;
+    put(x + i, y, resolve(value));
+  }
+  if (n > 0) mark(x, y, x + n - 1, y);
+  return true;
+}
+
+bool RasterBuffer::qqvcrp(int& x, int& y, int& w, int& h) const {
+  if (boxX2_ < boxX1_) return false;
+  x = boxX1_, y = boxY1_, w = boxX2_ - boxX1_ + 1, h = boxY2_ - boxY1_ + 1;
+  return true;
+}
+
+void RasterBuffer::rowRgb(int y, std::uint8_t* out) const {
+  const std::uint8_t* p = row(y);
+  if (trueColour_) {
+    std::copy(p, p + static_cast<std::size_t>(width_) * 3, out);
+    return;
+  }
+  for (int i = 0; i < width_; ++i) {
+    const std::uint32_t e = table_[p[i]];
+    *out++ = e >> 16 & 0xFF, *out++ = e >> 8 & 0xFF, *out++ = e & 0xFF;
+  }
+}
+
+}  // namespace miralt::detail

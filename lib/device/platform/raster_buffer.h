@@ -1,0 +1,91 @@
+#pragma once
+// The pixel buffer behind the screen window and the raster outputs: indexed (one byte per
+// pixel, shown through a 256-entry colour table) or true colour (three bytes R, G, B).
+// Operations keep the device library's names. Colour values are those of the drawing
+// code: a table index, or an explicit colour 0x01BBGGRR.
+// Pixel (0, 0) is the upper left corner; x grows to the right, y downwards.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace miralt::detail {
+
+class RasterBuffer {
+ public:
+  // qqvini: a buffer of width x height pixels with depth 8 (indexed) or 24 (true colour),
+  // cleared to index 0. status 1 and no buffer when the pixels cannot be allocated.
+  static std::unique_ptr<RasterBuffer> qqvini(int width, int height, int depth, int& status);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool trueColour() const { return trueColour_; }
+
+  // qqvvlt: colour table of n entries 0x00RRGGBB (at most 256); the rest stays.
+  void qqvvlt(const int* table, int n);
+  // qqvclr: current colour for lines and polygons.
+  void qqvclr(int value);
+  // qqvlin: line from (x1, y1) to (x2, y2), both end pixels included.
+  void qqvlin(int x1, int y1, int x2, int y2);
+  // qqvpol: filled closed polygon (even-odd rule), its outline included.
+  void qqvpol(const int* x, const int* y, int n);
+  // qqvfll: the w x h pixels from (x, y) filled in the colour value; the current colour stays.
+  void qqvfll(int x, int y, int w, int h, int value);
+  // qqvers: the whole buffer cleared to index 0 (the page colour), clip ignored.
+  void qqvers();
+  // qqvclp: drawing limited to the pixels from (x1, y1) to (x2, y2); off: whole buffer.
+  void qqvclp(int x1, int y1, int x2, int y2, bool on);
+
+  // Exact pixel access for the image routines. Positions outside the buffer are ignored
+  // (reads give 0). With trueColourFlag 0 a pixel reads as its table index (the nearest
+  // entry on a true-colour buffer); with 1 as the explicit colour 0x01BBGGRR. Writes take
+  // any colour value and ignore the clip.
+  int qqvrpx(int x, int y, int trueColourFlag) const;
+  void qqvwpx(int x, int y, int value);
+  // qqvrdr: the w x h pixels from (x, y) into out, row by row: one index byte per pixel,
+  // or three bytes R, G, B with trueColourFlag 1. False when the rectangle leaves the buffer.
+  bool qqvrdr(std::uint8_t* out, int x, int y, int w, int h, int trueColourFlag) const;
+  // qqvrow: n pixels of row y from x, in the layout of qqvrdr.
+  bool qqvrow(const std::uint8_t* in, int x, int y, int n, int trueColourFlag);
+  // qqvcrp: bounding box of the pixels drawn since the last clear; false when none.
+  bool qqvcrp(int& x, int& y, int& w, int& h) const;
+
+  // For the file writers and the window.
+  const std::array<std::uint32_t, 256>& table() const { return table_; }
+  const std::uint8_t* row(int y) const {
+    return pixels_.data() + static_cast<std::size_t>(y) * width_ * bytesPerPixel();
+  }
+  int bytesPerPixel() const { return trueColour_ ? 3 : 1; }
+  // Row y as R, G, B bytes (3·width bytes).
+  void rowRgb(int y, std::uint8_t* out) const;
+
+ private:
+  struct Colour {
+    std::uint8_t index = 0, r = 0, g = 0, b = 0;
+  };
+  RasterBuffer(int width, int height, bool trueColour);
+  Colour resolve(int value) const;
+  int nearestIndex(int r, int g, int b) const;
+  void put(int x, int y, Colour c) {
+    std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel();
+    if (trueColour_) {
+      p[0] = c.r, p[1] = c.g, p[2] = c.b;
+    } else {
+      p[0] = c.index;
+    }
+  }
+  void span(int y, int x1, int x2, Colour c);  // clipped horizontal run
+  void mark(int x1, int y1, int x2, int y2);   // extends the drawn box
+
+  int width_, height_;
+  bool trueColour_;
+  std::vector<std::uint8_t> pixels_;
+  std::array<std::uint32_t, 256> table_{};
+  int tableCount_ = 256;
+  Colour current_;
+  int clipX1_ = 0, clipY1_ = 0, clipX2_ = 0, clipY2_ = 0;
+  int boxX1_ = 0, boxY1_ = 0, boxX2_ = -1, boxY2_ = -1;
+  std::vector<double> crossings_;  // scratch of qqvpol
+};
+
+}  // namespace miralt::detail

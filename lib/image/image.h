@@ -1,0 +1,26 @@
+#pragma once
+// Internal parts of the raster image routines.
+#include <cstdint>
+#include <string>
+
+namespace miralt::detail {
+
+class RasterBuffer;
+
+// The pixels that the image routines work on: the device's buffer for screens and raster
+// outputs, the buffer of IMGINI for PostScript and PDF; null for other outputs.
+RasterBuffer* imagePixels();
+
+// Writes w x h pixels (3 bytes R, G, B each, row by row from the top) as an image into
+// the PostScript plot file, covering the plot rectangle (x, y, width, height).
+void writePostScriptImage(const std::uint8_t* rgb, int w, int h, float x, float y,
+                          float width, float height);
+
+// The raster image file of a file name's extension for RIMAGE and WIMAGE: the raster kind
+// of QQRFIL (1 TIFF, 2 raw image, 4 PNG, 5 PPM, 6 BMP, 7 GIF), 0 when unknown.
+int imageFileKind(const std::string& file);
+// Loads a PNG or raw image file into the buffer from its upper left corner: 0 done,
+// 36 when the file cannot be read, 56 when its format is not one of the two.
+int loadImageFile(RasterBuffer& buffer, const std::string& file);
+
+}  // namespace miralt::detail

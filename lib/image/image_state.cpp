@@ -1,0 +1,16 @@
+#include "image/image_state.h"
+
+#include "core/state.h"
+
+namespace miralt::detail {
+
+void resetImageState() {
+  ImageState& im = state().image;
+  im.trueColour = 0;
+  im.crop = 0;
+  im.boxOn = 0;
+  im.boxX = im.boxY = im.boxWidth = im.boxHeight = 0;
+  im.transparency = -1;
+}
+
+}  // namespace miralt::detail

@@ -1,0 +1,225 @@
+// Area fill through the device layer: device fill for the solid pattern where the output
+// has one, software hatching everywhere else.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "device/device.h"
+#include "device/primitives.h"
+#include "line/pipeline.h"
+#include "miralt.h"
+#include "support/scratch.h"
+
+namespace miralt::detail {
+namespace {
+
+using ::testing::internal::CaptureStdout;
+using ::testing::internal::GetCapturedStdout;
+
+struct Segment {
+  float x1, y1, x2, y2;
+};
+
+// Records what reaches the output, in plot coordinates.
+class RecordingDevice : public Device {
+ public:
+  explicit RecordingDevice(bool fills) : fills_(fills) {}
+  bool start() override { return true; }
+  void draw(float x, float y, int pen) override {
+    if (pen == 2) segments.push_back({lastX_, lastY_, x, y});
+    if (pen == 2 || pen == 3) lastX_ = x, lastY_ = y;
+  }
+  void colour(int, int, Rgb) override {}
+  bool fillPolygon(const float*, const float*, int n) override {
+    polygonPoints.push_back(n);
+    return fills_;
+  }
+  bool finish() override { return false; }
+
+  std::vector<Segment> segments;
+  std::vector<int> polygonPoints;
+
+ private:
+  bool fills_;
+  float lastX_ = 0.f, lastY_ = 0.f;
+};
+
+class AreaFillTest : public miralt::testing::LibraryTest {
+ protected:
+  // A page-level plot whose drawing is recorded; fills says whether the output fills
+  // polygons itself.
+  RecordingDevice& open(bool fills) {
+    METAFL("HPA4");
+    SETFIL("fill.hpgl");
+    MIRINI();
+    auto device = std::make_unique<RecordingDevice>(fills);
+    RecordingDevice& d = *device;
+    state().device.device = std::move(device);
+    return d;
+  }
+};
+
+const int kSquareX[] = {100, 1100, 1100, 100};
+const int kSquareY[] = {100, 100, 1100, 1100};
+
+TEST_F(AreaFillTest, SolidPatternUsesTheDeviceFillWhereThereIsOne) {
+  RecordingDevice& d = open(true);
+  SHDPAT(16);
+  AREAF(kSquareX, kSquareY, 4);
+  EXPECT_EQ(d.polygonPoints, std::vector<int>{4});
+  EXPECT_TRUE(d.segments.empty());
+}
+
+TEST_F(AreaFillTest, SolidPatternElsewhereIsOutlineAndLinesTwoApart) {
+  RecordingDevice& d = open(false);
+  SHDPAT(16);
+  AREAF(kSquareX, kSquareY, 4);
+  QQSTRK();
+  ASSERT_GE(d.segments.size(), 4u);
+  // The outline comes first, from point 1 round to point 1.
+  const float outline[4][4] = {{100, 100, 1100, 100}, {1100, 100, 1100, 1100},
+                               {1100, 1100, 100, 1100}, {100, 1100, 100, 100}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(d.segments[i].x1, outline[i][0]);
+    EXPECT_FLOAT_EQ(d.segments[i].y1, outline[i][1]);
+    EXPECT_FLOAT_EQ(d.segments[i].x2, outline[i][2]);
+    EXPECT_FLOAT_EQ(d.segments[i].y2, outline[i][3]);
+  }
+  // Then horizontal lines across the square on every second plot unit.
+  std::vector<Segment> lines(d.segments.begin() + 4, d.segments.end());
+  ASSERT_EQ(lines.size(), 500u);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_FLOAT_EQ(lines[i].y1, 100.f + 2.f * static_cast<float>(i));
+    EXPECT_FLOAT_EQ(lines[i].y2, lines[i].y1);
+    EXPECT_FLOAT_EQ(std::min(lines[i].x1, lines[i].x2), 100.f);
+    EXPECT_FLOAT_EQ(std::max(lines[i].x1, lines[i].x2), 1100.f);
+  }
+}
+
+TEST_F(AreaFillTest, PatternFiveHatchesAt45And135DegreesTwentySevenApart) {
+  for (int pattern : {5, 45151}) {
+    SCOPED_TRACE(pattern);
+    RecordingDevice& d = open(true);
+    SHDPAT(pattern);
+    AREAF(kSquareX, kSquareY, 4);
+    QQSTRK();
+    EXPECT_TRUE(d.polygonPoints.empty());
+    // Lines at 45 degrees rise to the right on the page (y grows downwards); each family
+    // is told apart by its direction and placed by its distance from the origin.
+    std::map<int, std::vector<float>> families;  // angle -> distances
+    for (const Segment& s : d.segments) {
+      const double dx = s.x2 - s.x1, dy = s.y1 - s.y2;
+      ASSERT_GT(std::hypot(dx, dy), 1.0);
+      int angle = static_cast<int>(std::lround(std::atan2(dy, dx) * 180.0 / std::numbers::pi + 360.0)) % 180;
+      const double a = angle * std::numbers::pi / 180.0;
+      families[angle].push_back(static_cast<float>(s.x1 * std::sin(a) + s.y1 * std::cos(a)));
+    }
+    ASSERT_EQ(families.size(), 2u);
+    for (auto& [angle, distances] : families) {
+      EXPECT_TRUE(angle == 45 || angle == 135) << angle;
+      std::sort(distances.begin(), distances.end());
+      ASSERT_GT(distances.size(), 40u);
+      for (std::size_t i = 1; i < distances.size(); ++i)
+        EXPECT_NEAR(distances[i] - distances[i - 1], 27.f, 0.05f);
+    }
+    state() = State{};
+  }
+}
+
+TEST_F(AreaFillTest, DashedHatchKeepsTheCallersLineStyle) {
+  RecordingDevice& d = open(false);
+  LINTYP(2);  // and a dash walk left inside its pattern
+  STRTQQ(0.f, 0.f);
+  CONNQQ(13.f, 0.f);
+  QQSTRK();
+  d.segments.clear();
+  const LineState before = state().line;
+  SHDPAT(17);  // horizontal lines 27 apart drawn with sparse dots
+  AREAF(kSquareX, kSquareY, 4);
+  QQSTRK();
+  // Dots of length 1 every 21 units: far more pieces than hatch lines.
+  EXPECT_GT(d.segments.size(), 37u * 40u);
+  for (const Segment& s : d.segments) EXPECT_LE(std::fabs(s.x2 - s.x1), 1.01f);
+  const LineState& after = state().line;
+  EXPECT_EQ(after.dash, before.dash);
+  EXPECT_EQ(after.dashCount, before.dashCount);
+  EXPECT_EQ(after.dashElement, before.dashElement);
+  EXPECT_EQ(after.dashPen, before.dashPen);
+  EXPECT_EQ(after.dashRemainder, before.dashRemainder);
+  EXPECT_EQ(after.lineType, 2);
+}
+
+TEST_F(AreaFillTest, BadArgumentsWarn) {
+  // At level 0 AREAF refuses; the level check of SHDPAT only records its name.
+  CaptureStdout();
+  AREAF(kSquareX, kSquareY, 4);
+  SHDPAT(-3);
+  EXPECT_EQ(GetCapturedStdout(),
+            " <<<< Warning   3: Incorrect level in AREAF!   (   0)\n"
+            " <<<< Warning   2: Incorrect parameter in SHDPAT!   (  -3)\n");
+
+  RecordingDevice& d = open(false);
+  SHDPAT(4);
+  CaptureStdout();
+  SHDPAT(-3);
+  AREAF(kSquareX, kSquareY, 2);
+  EXPECT_EQ(GetCapturedStdout(),
+            " <<<< Warning   2: Incorrect parameter in SHDPAT!   (  -3)\n"
+            " <<<< Warning   2: Incorrect parameter in AREAF!   (   2)\n");
+  EXPECT_EQ(state().line.fill.pattern, 4);
+  QQSTRK();
+  EXPECT_TRUE(d.segments.empty());
+}
+
+TEST_F(AreaFillTest, SolidPatternOnAPlotterFileIsOutlineAndLines) {
+  METAFL("HPA4");
+  SETFIL("solid.hpgl");
+  MIRINI();
+  const float s = state().device.scale;
+  SHDPAT(16);
+  const int x[4] = {100, 300, 300, 100}, y[4] = {100, 100, 300, 300};
+  AREAF(x, y, 4);
+  MIRFIN();
+  // The pen moves and draws in order, with their device points.
+  struct Item {
+    char pen;
+    int x, y;
+  };
+  std::vector<Item> items;
+  const std::string text = miralt::testing::readFile("solid.hpgl");
+  for (std::size_t at = text.find('P'); at != std::string::npos; at = text.find('P', at + 1)) {
+    Item item{text[at + 1], 0, 0};
+    if ((item.pen == 'U' || item.pen == 'D') &&
+        std::sscanf(text.c_str() + at + 2, "%d,%d", &item.x, &item.y) == 2)
+      items.push_back(item);
+  }
+  while (!items.empty() && items.back().pen == 'U') items.pop_back();  // the closing moves
+  ASSERT_EQ(items.size(), 5u + 2u * 100u);
+  const std::string outline = "UDDDD";
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(items[i].pen, outline[i]);
+  EXPECT_EQ(items[4].x, items[0].x);
+  EXPECT_EQ(items[4].y, items[0].y);
+  // A hatch line from edge to edge every 2 plot units.
+  for (std::size_t i = 5; i < items.size(); i += 2) {
+    EXPECT_EQ(items[i].pen, 'U');
+    EXPECT_EQ(items[i + 1].pen, 'D');
+    EXPECT_EQ(items[i].y, items[i + 1].y);
+    EXPECT_EQ(std::abs(items[i + 1].x - items[i].x), static_cast<int>(200 * s));
+    if (i > 5) {
+      EXPECT_EQ(std::abs(items[i].y - items[i - 2].y), static_cast<int>(2 * s));
+    }
+  }
+  EXPECT_EQ(std::system("hp2xx -q -m png -f solid.png solid.hpgl >/dev/null 2>&1"), 0);
+}
+
+}  // namespace
+}  // namespace miralt::detail

@@ -1,0 +1,171 @@
+#include "device/platform/raster_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace miralt::detail {
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+std::unique_ptr<RasterBuffer> buffer(int w, int h, int depth = 8) {
+  int status = -1;
+  auto b = RasterBuffer::qqvini(w, h, depth, status);
+  EXPECT_EQ(status, 0);
+  return b;
+}
+
+// Every pixel that is not index 0.
+Pixels drawn(const RasterBuffer& b) {
+  Pixels p;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x)
+      if (b.qqvrpx(x, y, 0) != 0) p.insert({x, y});
+  return p;
+}
+
+TEST(RasterBuffer, LinesLandOnTheBresenhamPixels) {
+  struct Case {
+    int x1, y1, x2, y2;
+    Pixels expected;
+  };
+  const std::vector<Case> cases = {
+      {1, 1, 4, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+      {2, 4, 2, 1, {{2, 1}, {2, 2}, {2, 3}, {2, 4}}},
+      {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+      {0, 0, 5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}}},
+      {3, 3, 3, 3, {{3, 3}}},
+      // Beyond the buffer: only the visible part, and no endless walk.
+      {-2000000000, 2, 2000000000, 2, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}},
+      {-5, -5, -1, -1, {}},
+  };
+  for (const Case& c : cases) {
+    auto b = buffer(8, 6);
+    b->qqvclr(7);
+    b->qqvlin(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(drawn(*b), c.expected) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+  }
+}
+
+TEST(RasterBuffer, ClipLimitsLinesAndFills) {
+  auto b = buffer(10, 10);
+  b->qqvclr(3);
+  b->qqvclp(2, 2, 5, 5, true);
+  b->qqvlin(0, 3, 9, 3);
+  b->qqvfll(4, 4, 20, 20, 3);
+  Pixels expected = {{2, 3}, {3, 3}, {4, 3}, {5, 3}, {4, 4}, {5, 4}, {4, 5}, {5, 5}};
+  EXPECT_EQ(drawn(*b), expected);
+  b->qqvclp(0, 0, 0, 0, false);
+  b->qqvlin(9, 9, 9, 9);
+  EXPECT_EQ(b->qqvrpx(9, 9, 0), 3);
+}
+
+TEST(RasterBuffer, PolygonsFillTheirInsideAndOutline) {
+  auto b = buffer(12, 12);
+  b->qqvclr(5);
+  const int tx[] = {0, 8, 0}, ty[] = {0, 0, 8};
+  b->qqvpol(tx, ty, 3);
+  Pixels triangle;
+  for (int y = 0; y <= 8; ++y)
+    for (int x = 0; x + y <= 8; ++x) triangle.insert({x, y});
+  EXPECT_EQ(drawn(*b), triangle);
+
+  // A pentagram is filled even-odd: its centre, wound twice, stays empty.
+  auto c = buffer(21, 21);
+  c->qqvclr(5);
+  const int sx[] = {10, 15, 1, 19, 5}, sy[] = {1, 17, 6, 6, 17};
+  c->qqvpol(sx, sy, 5);
+  EXPECT_EQ(c->qqvrpx(10, 10, 0), 0);
+  EXPECT_EQ(c->qqvrpx(10, 4, 0), 5);  // inside the top point
+  EXPECT_EQ(c->qqvrpx(0, 0, 0), 0);
+}
+
+TEST(RasterBuffer, BoxFillKeepsTheCurrentColour) {
+  auto b = buffer(6, 4);
+  b->qqvclr(9);
+  b->qqvfll(1, 1, 3, 2, 4);
+  EXPECT_EQ(drawn(*b), (Pixels{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}}));
+  EXPECT_EQ(b->qqvrpx(2, 2, 0), 4);
+  b->qqvlin(0, 0, 0, 0);
+  EXPECT_EQ(b->qqvrpx(0, 0, 0), 9);
+}
+
+TEST(RasterBuffer, IndexedPixelsFollowTheColourTable) {
+  auto b = buffer(4, 1);
+  const int table[] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+  b->qqvvlt(table, 4);
+  b->qqvclr(0x0100F000);  // explicit green-ish: nearest entry 2
+  b->qqvlin(0, 0, 0, 0);
+  EXPECT_EQ(b->qqvrpx(0, 0, 0), 2);
+  EXPECT_EQ(b->qqvrpx(0, 0, 1), 0x0100FF00);
+  const int changed[] = {0x000000, 0xFF0000, 0x123456};
+  b->qqvvlt(changed, 3);
+  EXPECT_EQ(b->qqvrpx(0, 0, 1), 0x01563412);  // the pixel shows the new entry
+  std::uint8_t rgb[12];
+  b->rowRgb(0, rgb);
+  EXPECT_EQ((std::vector<int>(rgb, rgb + 6)), (std::vector<int>{0x12, 0x34, 0x56, 0, 0, 0}));
+}
+
+TEST(RasterBuffer, TrueColourKeepsExplicitColoursExactly) {
+  auto b = buffer(3, 2, 24);
+  const int table[] = {0x000000, 0xFF0000, 0x00FF00};
+  b->qqvvlt(table, 3);
+  b->qqvwpx(0, 0, 0x01030201);  // r 1, g 2, b 3
+  b->qqvwpx(1, 0, 2);           // index 2: its table colour
+  EXPECT_EQ(b->qqvrpx(0, 0, 1), 0x01030201);
+  EXPECT_EQ(b->qqvrpx(1, 0, 1), 0x0100FF00);
+  EXPECT_EQ(b->qqvrpx(1, 0, 0), 2);
+  std::uint8_t row[9];
+  ASSERT_TRUE(b->qqvrdr(row, 0, 0, 3, 1, 1));
+  EXPECT_EQ((std::vector<int>(row, row + 6)), (std::vector<int>{1, 2, 3, 0, 255, 0}));
+}
+
+TEST(RasterBuffer, RowsAndRectanglesRoundTrip) {
+  for (int depth : {8, 24}) {
+    auto b = buffer(5, 4, depth);
+    const std::uint8_t indices[] = {1, 2, 3};
+    ASSERT_TRUE(b->qqvrow(indices, 1, 2, 3, 0));
+    std::uint8_t back[6] = {};
+    ASSERT_TRUE(b->qqvrdr(back, 1, 2, 3, 1, 0));
+    EXPECT_EQ((std::vector<int>(back, back + 3)), (std::vector<int>{1, 2, 3})) << depth;
+    const std::uint8_t rgb[] = {10, 20, 30, 40, 50, 60};
+    ASSERT_TRUE(b->qqvrow(rgb, 3, 3, 2, 1));
+    std::uint8_t rect[12] = {};
+    ASSERT_TRUE(b->qqvrdr(rect, 3, 2, 2, 2, 1));
+    if (depth == 24) {  // an indexed buffer keeps the nearest grey instead
+      EXPECT_EQ((std::vector<int>(rect + 6, rect + 12)), (std::vector<int>{10, 20, 30, 40, 50, 60}));
+    }
+    // Outside the buffer nothing is read or written.
+    EXPECT_FALSE(b->qqvrdr(rect, 4, 0, 2, 1, 0));
+    EXPECT_FALSE(b->qqvrow(indices, 3, 0, 3, 0));
+    EXPECT_FALSE(b->qqvrow(indices, 0, 4, 1, 0));
+    EXPECT_EQ(b->qqvrpx(5, 0, 1), 0);
+  }
+}
+
+TEST(RasterBuffer, CropBoxCoversWhatWasDrawn) {
+  auto b = buffer(20, 20);
+  int x, y, w, h;
+  EXPECT_FALSE(b->qqvcrp(x, y, w, h));
+  b->qqvclr(1);
+  b->qqvlin(3, 15, 9, 4);
+  b->qqvwpx(12, 6, 1);
+  ASSERT_TRUE(b->qqvcrp(x, y, w, h));
+  EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{3, 4, 10, 12}));
+  b->qqvers();
+  EXPECT_FALSE(b->qqvcrp(x, y, w, h));
+}
+
+TEST(RasterBuffer, ImpossibleSizesReportStatusOne) {
+  for (auto [w, h] : {std::pair{0, 10}, {10, -1}, {2000000000, 2000000000}}) {
+    int status = 0;
+    EXPECT_EQ(RasterBuffer::qqvini(w, h, 24, status), nullptr);
+    EXPECT_EQ(status, 1) << w << "x" << h;
+  }
+}
+
+}  // namespace
+}  // namespace miralt::detail
