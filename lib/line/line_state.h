@@ -47,13 +47,11 @@ struct LineState {
   float mitreLimit = 5.f;   // joins whose mitre exceeds width * mitreLimit are bevelled
   float resolution = 1.f;   // device resolution factor r: plot units to device pixels
 
-<<<<<<< HEAD
-  // Curve settings and automatic curve attributes (curve.cpp)
-  CurveState curve;
-=======
   // ---- Area fill: shading pattern (SHDPAT) and hatching ----
   AreaFillState fill;
->>>>>>> main
+
+  // ---- Curve settings and automatic curve attributes (curve.cpp)
+  CurveState curve;
 };
 
 // Defaults of every member above (solid line, width 1, clipping window the whole page),
