@@ -258,6 +258,15 @@ void checkPostScriptImage(bool portrait) {
   EXPECT_FALSE(isRed(bx + bw / 2.0, by + bh + 3));
 }
 
+TEST_F(ImageTest, TerminationEndsAnOpenImageMode) {
+  open("EPS", "open.eps");
+  IMGINI();
+  WPIXEL(0, 0, 1);
+  MIRFIN();
+  EXPECT_EQ(state().image.mode, 0);
+  EXPECT_NE(miralt::testing::readFile("open.eps").find(">> image "), std::string::npos);
+}
+
 TEST_F(ImageTest, PostScriptImageOnALandscapePage) { checkPostScriptImage(false); }
 
 TEST_F(ImageTest, PostScriptImageOnAPortraitPage) { checkPostScriptImage(true); }
