@@ -42,6 +42,7 @@ void GRID(int ix, int iy);
 void TITLE();
 int NXPOSN(float x);
 int NYPOSN(float y);
+void LABELS(std::string_view ckey, std::string_view cax);
 void FCHA(float x, int ndig, int& nl, std::string& cstr);
 void INTCHA(int n, int& nl, std::string& cstr);
 

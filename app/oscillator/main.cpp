@@ -1,9 +1,10 @@
-// The oscillator program: asks for one or two parameter sets, integrates each, and writes
-// each run's steps to its result file.
+// The oscillator program: asks for one or two parameter sets, integrates each, writes each
+// run's steps to its result file and plots the displacement of the runs.
 #include <cstdio>
 #include <iostream>
 
 #include "dialogue.h"
+#include "displacement_plot.h"
 #include "free_format_reader.h"
 #include "integration.h"
 #include "oscillator_runs.h"
@@ -41,7 +42,8 @@ int main() {
   oscillator::FreeFormatReader reader(std::cin);
   oscillator::ResultFile results;
   try {
-    runDialogue(reader, results);
+    const oscillator::OscillatorRuns runs = runDialogue(reader, results);
+    oscillator::drawDisplacementPlot(runs, "cons");
     results.close();
   } catch (const std::runtime_error& e) {
     std::fflush(stdout);

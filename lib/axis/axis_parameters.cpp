@@ -69,6 +69,7 @@ void resetAxisState() {
   a.nameHeight = 36;
   a.frameThickness = 1;
   a.frameColour = -1;
+  a.sendAfterAxisSystem = 1;
   a.titleSpacing = 1.5f;
 }
 

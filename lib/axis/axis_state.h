@@ -102,7 +102,12 @@ struct AxisState {
   int frameColour = -1;
   int noAxes = 0;
   int centring = 0;               // 1 requested, 2 done
+  int sendAfterAxisSystem = 0;    // 1: ENDGRF shows the buffered screen output
   int lineAlternation = 0;        // RVLINE's direction flag
+  struct SideSave {               // what SGRAFP replaced for one side
+    std::string name;
+    int labelType = 0, ticks = 0, axisLine = 0;
+  } sideSave;
 
   // ---- Title
   int titleHeight = 0;            // 0: the current character height

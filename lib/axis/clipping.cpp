@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/state.h"
+#include "line/pipeline.h"
 
 namespace miralt::detail {
 
@@ -21,6 +22,37 @@ void SETCLP(int nxl, int nyl) {
   a.circleX = static_cast<float>(x0) + static_cast<float>(nxl) / 2.f;
   a.circleY = static_cast<float>(y0) - static_cast<float>(nyl) / 2.f;
   a.circleRadius = static_cast<float>(m) + static_cast<float>(std::min(nxl, nyl)) / 2.f;
+}
+
+void SCLPAX(int ioff) {
+  AxisState& a = state().axis;
+  if (a.projectedInto3d != 0 || a.clipHold != 0) return;
+  QQSTRK();
+  LineState& l = state().line;
+  constexpr int kNone = 1, kCircle = 2;
+  if (ioff == 0) {
+    a.savedClip = {l.clipXmin, l.clipYmin, l.clipXmax, l.clipYmax};
+    if (a.clipMode == kCircle || (a.clipMode != kNone && a.polar != 0)) {
+      l.circleClip = 1;
+      l.circleX = a.circleX;
+      l.circleY = a.circleY;
+      l.circleRadius = a.circleRadius;
+    } else if (a.clipMode != kNone) {
+      l.circleClip = 0;
+      l.clipXmin = std::max(l.clipXmin, a.clipLeft);
+      l.clipYmin = std::max(l.clipYmin, a.clipTop);
+      l.clipXmax = std::min(l.clipXmax, a.clipRight);
+      l.clipYmax = std::min(l.clipYmax, a.clipBottom);
+    }
+  } else if (ioff == 1 && a.clipMode != kNone) {
+    l.clipXmin = a.savedClip[0];
+    l.clipYmin = a.savedClip[1];
+    l.clipXmax = a.savedClip[2];
+    l.clipYmax = a.savedClip[3];
+    l.circleClip = 0;
+  }
+  if (Device* d = state().device.device.get())
+    d->clip(l.clipXmin, l.clipYmin, l.clipXmax, l.clipYmax, ioff == 0);
 }
 
 }  // namespace miralt::detail

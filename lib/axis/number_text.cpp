@@ -8,6 +8,12 @@
 
 namespace miralt::detail {
 
+int saturatedInt(float v) {
+  constexpr float kLimit = 2147483520.f;  // the largest float below 2^31
+  if (!(v > -kLimit)) return -static_cast<int>(kLimit);
+  return v < kLimit ? static_cast<int>(v) : static_cast<int>(kLimit);
+}
+
 void FLEN(float x, int ndig, int& nl) {
   const int sign = x < 0.f ? 1 : 0;
   const double a = std::fabs(static_cast<double>(x));

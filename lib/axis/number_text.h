@@ -4,6 +4,8 @@
 
 namespace miralt::detail {
 
+// v truncated toward zero, held within the int range (NaN gives the lowest value).
+int saturatedInt(float v);
 // Number of characters FCHA writes for x with ndig digits.
 void FLEN(float x, int ndig, int& nl);
 // Digits after the point that x needs; -1 for whole numbers.

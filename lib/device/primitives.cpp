@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "colour/colour.h"
 #include "core/state.h"
 #include "line/area_fill.h"
 #include "line/pipeline.h"
@@ -18,9 +19,14 @@ struct Colour {
 };
 
 // A colour value is a table index (remainder by 256, with the sign of the value) or,
-// with the top byte 1, an explicit colour 0x01BBGGRR.
+// with the top byte 1, an explicit colour 0x01BBGGRR, which indexed outputs show as the
+// nearest table entry.
 Colour decode(int value) {
-  if ((value >> 24) == 1) return {-1, {value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF}};
+  if ((value >> 24) == 1) {
+    Colour c{-1, {value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF}};
+    if (state().device.colourDepth <= 8) QQGIDX(c.index, c.rgb.r, c.rgb.g, c.rgb.b);
+    return c;
+  }
   Colour c{value % 256, {}};
   if (c.index >= 0) {
     int r, g, b;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "line/area_fill_state.h"
+#include "line/curve_state.h"
 
 namespace miralt::detail {
 
@@ -48,6 +49,9 @@ struct LineState {
 
   // ---- Area fill: shading pattern (SHDPAT) and hatching ----
   AreaFillState fill;
+
+  // ---- Curve settings and automatic curve attributes (curve.cpp)
+  CurveState curve;
 };
 
 // Defaults of every member above (solid line, width 1, clipping window the whole page),

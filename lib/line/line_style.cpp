@@ -59,6 +59,7 @@ void resetLineState() {
   l.hardwareWidth = 0;
   l.capMode = 0;
   l.mitreLimit = 5.f;
+  l.curve = CurveState{};
   LINTYP(0);
   LINWID(1);
 }

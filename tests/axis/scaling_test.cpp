@@ -211,3 +211,49 @@ TEST_F(AutomaticScaling, LogarithmicAxisReplacesNonPositiveExtremes) {
 
 }  // namespace
 }  // namespace miralt::testing
+
+namespace miralt::testing {
+namespace {
+
+class AxisClipping : public ScalingTest {
+ protected:
+  AxisClipping() {
+    detail::LineState& l = detail::state().line;
+    l.clipXmin = l.clipYmin = 0;
+    l.clipXmax = 2969;
+    l.clipYmax = 2099;
+    detail::SETCLP(2000, 1150);
+  }
+  std::array<int, 5> window() {
+    const detail::LineState& l = detail::state().line;
+    return {l.clipXmin, l.clipYmin, l.clipXmax, l.clipYmax, l.circleClip};
+  }
+};
+
+TEST_F(AxisClipping, SwitchesBetweenTheAxisSystemAndThePreviousWindow) {
+  detail::state().line.clipXmax = 2000;  // a narrower window in force before
+  detail::SCLPAX(0);
+  EXPECT_EQ(window(), (std::array<int, 5>{351, 277, 2000, 1424, 0}));
+  detail::SCLPAX(1);
+  EXPECT_EQ(window(), (std::array<int, 5>{0, 0, 2000, 2099, 0}));
+}
+
+TEST_F(AxisClipping, CircleAndNoneModes) {
+  axis().clipMode = 2;
+  detail::SCLPAX(0);
+  EXPECT_EQ(window(), (std::array<int, 5>{0, 0, 2969, 2099, 1}));
+  EXPECT_EQ(detail::state().line.circleX, 1350.f);
+  EXPECT_EQ(detail::state().line.circleY, 850.f);
+  EXPECT_EQ(detail::state().line.circleRadius, 574.f);
+  detail::SCLPAX(1);
+  EXPECT_EQ(window()[4], 0);
+
+  axis().clipMode = 1;
+  detail::SCLPAX(0);
+  EXPECT_EQ(window(), (std::array<int, 5>{0, 0, 2969, 2099, 0}));
+  detail::SCLPAX(1);
+  EXPECT_EQ(window(), (std::array<int, 5>{0, 0, 2969, 2099, 0}));
+}
+
+}  // namespace
+}  // namespace miralt::testing

@@ -47,8 +47,10 @@ class OscillatorProgram : public ::testing::Test {
 TEST_F(OscillatorProgram, DialogueTextWithBadModeAnswersAndTwoRuns) {
   ProgramRun run = runOscillator("3\n01\n1.0\none\n2\n1 0 0 2 0\n0 0 -1\n1 0 0 2 0\n0 0 -1\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, kOpening + kModeError + kModeError + kModeError + kModeError +
-                         runPrompt(true) + runPrompt(false));
+  // The dialogue; the plot's own output follows it.
+  const std::string dialogue = kOpening + kModeError + kModeError + kModeError + kModeError +
+                               runPrompt(true) + runPrompt(false);
+  EXPECT_EQ(run.out.substr(0, dialogue.size()), dialogue);
   EXPECT_EQ(run.err, "");
 }
 

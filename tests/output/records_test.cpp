@@ -33,16 +33,15 @@ TEST_F(RecordsTest, GksmPointsMarkersAndColours) {
   XJDRAW(2969.f, 0.f, 2);
   QQSCLR(1);
   XJDRAW(1000.f, 500.f, 2);  // a run of draws writes no further marker
-  XJDRAW(0.f, 2099.f, 3);
-  QQSCLR(0);  // index 0 counts as 256: twice 99, then 87
-  XJDRAW(2969.f, 2099.f, 2);
+  QQSCLR(0);                 // index 0 counts as 256: twice 99, then 87
+  XJDRAW(0.f, 2099.f, 2);    // 70 characters pending: the point is split
+  XJDRAW(2969.f, 2099.f, 3);
   EXPECT_EQ(state().device.vectorCount, 3);
   const std::vector<std::string> expected = {
       "      29.7      21.0",
       "99.000000099.000000086.0000000 0.0000000 0.7069721 3.0000000 1.0000000 0.7069721",
-      " 2.000000010.0000000 0.3368137 0.5385652 0.0000000 0.0000000 3.000000099.0000000",
-      "99.000000087.0000000 1.0000000 0.0000000 2.0000000 0.0000000 0.7069721 3.0000000",
-      blankFilled(" 9.0000000", 80),
+      " 2.000000010.0000000 0.3368137 0.538565299.000000099.000000087.0000000 0.0000000",
+      blankFilled(" 0.0000000 1.0000000 0.0000000 3.0000000 0.0000000 0.7069721 9.0000000", 80),
   };
   EXPECT_EQ(end(), expected);
 }
@@ -104,6 +103,16 @@ TEST_F(RecordsTest, HpglSheetItemsAndFinish) {
       "SP1;SP3;PU4000,6396;PD1234,567;SP5;PU40,8316;PD48,8316;PD48,8312;PD40,8312;",
       blankFilled("PD40,8308;PD48,8308;PU0,8396;PU0,0;", 80)};
   EXPECT_EQ(end(), expected);
+}
+
+TEST_F(RecordsTest, ExplicitColoursTakeTheNearestIndexOnIndexedOutputs) {
+  begin("HPA4");
+  SETVLT("SMAL");
+  QQSCLR(0x01000000 + 255);  // pure red: index 2 of the small table
+  QQSCLR(0x01FE0101);        // nearly blue: index 4
+  EXPECT_EQ(state().colour.current, 0x01FE0101);
+  const std::string items(trimmed(end()[1]));
+  EXPECT_EQ(items.substr(items.size() - 23), "SP2;SP4;PU0,8396;PU0,0;");
 }
 
 TEST_F(RecordsTest, HpglItemsAreNeverSplit) {

@@ -1,0 +1,20 @@
+#pragma once
+// One axis of a two-dimensional axis system: line, tick marks, labels and name.
+#include <string_view>
+
+namespace miralt::detail {
+
+void DAXIS(float a, float e, float or_, float step, int nl, std::string_view cname, int iflag,
+           int nx, int ny, int iscal, int iax);
+// Tick marks of one axis (GRID uses it with lengths that span the axis system).
+void MARKX(float a, float e, float or_, float step, int nl, int lminor, int lmajor, int ntic,
+           int nx, int ny, int iscal, int iticpos, int iax);
+void NAMEX(std::string_view cname, int nl, int iflag, int nx, int ny, int labext, int iax);
+// Signs of the distances and tick lengths for the side being drawn; (0, 0) all positive.
+void SETTIC(int iflag, int iticpos);
+// A line in plot coordinates, drawn in alternating directions from call to call.
+void RVLINE(int nx1, int ny1, int nx2, int ny2);
+// Applies (imode 0) or undoes (imode 1) the side setting of side iside (1 to 4).
+void SGRAFP(int iside, int imode);
+
+}  // namespace miralt::detail

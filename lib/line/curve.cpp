@@ -1,0 +1,68 @@
+#include "line/curve.h"
+
+#include "axis/clipping.h"
+#include "axis/scaling.h"
+#include "core/level.h"
+#include "core/state.h"
+#include "core/warnings.h"
+#include "line/pipeline.h"
+#include "miralt.h"
+
+namespace miralt::detail {
+
+void CHNATT() {
+  CurveState& c = state().line.curve;
+  if (c.sinceAdvance == 1) return;
+  c.attribute = c.attribute == 30 ? 1 : c.attribute + 1;
+  ++c.legendCurve;
+  c.sinceAdvance = 1;
+  c.legendPending = 1;
+}
+
+}  // namespace miralt::detail
+
+namespace miralt {
+
+using namespace detail;
+
+void CURVE(const float* xray, const float* yray, int n) {
+  if (JQQLEV(2, 3, "CURVE") != 0) return;
+  LineState& l = state().line;
+  CurveState& c = l.curve;
+  if (n <= 0 || (n == 1 && c.symbols == 0)) return WARNIN(2);
+  if (JQQLOG(xray, yray, n) != 0) return;
+  c.legendPending = 0;  // no legend records entries in this library
+  CHKSCL(xray, yray, n);
+
+  const int colour = state().colour.current;
+  SCLPAX(0);
+  const float r = l.resolution;
+  int passes = static_cast<int>(static_cast<float>(c.thickness) * r + 0.5f);
+  if (passes < 1) passes = 1;
+  float xp = 0.f, yp = 0.f;
+  for (int i = 1; i <= passes; ++i) {
+    const int side = (i % 2 == 0 ? 1 : -1) * (i / 2);
+    l.parallelOffset = static_cast<float>(side) / r;
+    l.dashElement = 1;
+    l.dashPen = 0;
+    l.dashRemainder = static_cast<float>(l.dash[0]);
+    QQREL2(xray[0], yray[0], xp, yp);
+    STRTQQ(xp, yp);
+    for (int k = 1; k < n; ++k) {
+      QQREL2(xray[k], yray[k], xp, yp);
+      CONNQQ(xp, yp);
+    }
+  }
+  l.parallelOffset = 0.f;
+  SCLPAX(1);
+  if (state().colour.current != colour) SETCLR(colour);
+
+  if (c.sinceAdvance == c.period) {
+    c.sinceAdvance = 0;
+    CHNATT();
+  } else {
+    ++c.sinceAdvance;
+  }
+}
+
+}  // namespace miralt

@@ -1,0 +1,16 @@
+#pragma once
+// Members of the state block for curves: fixed curve settings and the automatic attributes.
+
+namespace miralt::detail {
+
+struct CurveState {
+  int symbols = 0;         // 0: lines only; a single point needs symbols
+  int thickness = 1;       // parallel passes before the device resolution factor
+  int period = 1;          // the attributes advance after this many curves
+  int attribute = 1;       // automatic attribute index, 1 to 30
+  int legendCurve = 0;     // curve counter of the legend
+  int legendPending = 1;   // the next curve records a legend entry
+  int sinceAdvance = 1;    // curves drawn since the last advance
+};
+
+}  // namespace miralt::detail

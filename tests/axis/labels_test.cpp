@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "axis/labels.h"
+#include "support/hpgl_drawing.h"
+
+namespace miralt::testing {
+namespace {
+
+class LabelsTest : public HpglPlotTest {
+ protected:
+  detail::AxisSettings& x() { return detail::state().axis.axes[0]; }
+  void openExample() {
+    COMPLX();  // the font of the displacement plot, its glyphs centred in their cells
+    AXSPOS(350, 1425);
+    AXSLEN(2000, 1150);
+    GRAF(0.f, 10.f, 0.f, 2.f, -1.f, 1.f, -1.f, 0.5f);
+  }
+  // Centres of the groups of ink in the x label row, separated by gaps of over 40.
+  static std::vector<float> labelCentres(const std::vector<Segment>& s) {
+    std::vector<std::pair<float, float>> spans;
+    for (const Segment& g : segmentsIn(s, 0, 1460, 2969, 1520))
+      spans.emplace_back(std::fmin(g.x1, g.x2), std::fmax(g.x1, g.x2));
+    std::sort(spans.begin(), spans.end());
+    std::vector<float> centres;
+    float left = 0.f, right = -1e9f;
+    for (const auto& [l, r] : spans) {
+      if (l - right > 40.f) {
+        if (right > -1e9f) centres.push_back((left + right) / 2.f);
+        left = l;
+      }
+      right = std::fmax(right, r);
+    }
+    if (right > -1e9f) centres.push_back((left + right) / 2.f);
+    return centres;
+  }
+};
+
+TEST_F(LabelsTest, KeywordsChooseTheLabelType) {
+  struct Case {
+    const char* key;
+    int type;
+  } cases[] = {{"NONE", 0}, {"float", 1}, {"EXP", 2}, {"fexp", 13}, {"DATE", 14}};
+  for (const Case& c : cases) {
+    LABELS(c.key, "X");
+    EXPECT_EQ(x().labelType, c.type) << c.key;
+  }
+  ::testing::internal::CaptureStdout();
+  LABELS("EXPO", "X");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            " <<<< Warning   2: Incorrect parameter in LABELS!   (EXPO)\n");
+  EXPECT_EQ(x().labelType, 14);
+  finish();
+}
+
+TEST_F(LabelsTest, TextsOfTheLabelKinds) {
+  openExample();
+  x().digits = 1;
+  x().labelType = 13;
+  EXPECT_EQ(detail::GLABXY(0.5f, 0, 0, 1), "5.0E-1");
+  x().labelType = 2;
+  EXPECT_EQ(detail::GLABXY(2000.f, 0, 0, 1), "2.0*10[3$");
+  x().labelType = 1;
+  x().logLabelForm = 2;
+  EXPECT_EQ(detail::GLABXY(2.f, 0, 1, 1), "100.0");  // 10^2 on a logarithmic axis
+  x().logLabelForm = 1;
+  x().digits = -1;
+  EXPECT_EQ(detail::GLABXY(2.f, 0, 1, 1), "10[2");
+
+  BASDAT(1, 1, 2000);
+  x().labelType = 14;
+  EXPECT_EQ(detail::GLABXY(60.2f, 0, 0, 1), "1-Mar-2000");
+
+  x().labelType = 12;  // user labels come from the hook of their setter
+  EXPECT_EQ(detail::GLABXY(1.f, 3, 0, 1), "");
+  detail::labelHooks().user = [](float, int i, int) { return std::string(40, 'a' + i); };
+  EXPECT_EQ(detail::GLABXY(1.f, 3, 0, 1), std::string(32, 'd'));  // cut to 32 characters
+  detail::labelHooks().user = nullptr;
+  finish();
+}
+
+TEST_F(LabelsTest, AutomaticDigitsComeFromTheFirstLabelAndTheStep) {
+  LABDIG(-2, "Y");
+  AXSPOS(350, 1425);
+  AXSLEN(2000, 1150);
+  GRAF(0.f, 10.f, 0.f, 2.f, -1.f, 1.f, -1.f, 0.25f);
+  EXPECT_EQ(detail::state().axis.axes[1].digits, 2);
+  EXPECT_EQ(detail::GLABXY(-0.75f, 0, 0, 2), "-0.75");
+  finish();
+}
+
+TEST_F(LabelsTest, PositionAndRangeChooseWhichLabelsAndWhere) {
+  x().labelPosition = 1;  // between the ticks: five labels, half a step on
+  openExample();
+  const auto between = labelCentres(finish());
+  ASSERT_EQ(between.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i)
+    EXPECT_NEAR(between[i], 550.f + 399.8f * static_cast<float>(i), 3.f) << i;
+}
+
+TEST_F(LabelsTest, RangeOnlyFirstAndLast) {
+  x().labelRange = 4;
+  openExample();
+  const auto centres = labelCentres(finish());
+  ASSERT_EQ(centres.size(), 2u);
+  EXPECT_NEAR(centres[0], 350.f, 3.f);
+  EXPECT_NEAR(centres[1], 2349.f, 3.f);
+}
+
+TEST_F(LabelsTest, RangeOfOnlyFirstAndLastOnAnAxisWithoutSteps) {
+  x().labelRange = 4;  // zero label steps: the first label alone, and no endless loop
+  AXSPOS(350, 1425);
+  AXSLEN(2000, 1150);
+  GRAF(0.f, 1.f, 0.f, 2.f, -1.f, 1.f, -1.f, 0.5f);
+  EXPECT_EQ(labelCentres(finish()).size(), 1u);
+}
+
+TEST_F(LabelsTest, WidestLabelOfAnAxis) {
+  openExample();
+  int widest = 0;
+  detail::MAXNUY(1.f, -1.f, 0.5f, 2, widest);
+  const int positive = std::max({NLMESS("0.0"), NLMESS("0.5"), NLMESS("1.0")});
+  EXPECT_EQ(widest, std::max({NLMESS("-1.0"), NLMESS("-0.5"), positive}));
+  detail::state().axis.crossed = 1;  // negative labels are not measured
+  detail::MAXNUY(1.f, -1.f, 0.5f, 2, widest);
+  EXPECT_EQ(widest, positive);
+  detail::state().axis.crossed = 0;
+  finish();
+}
+
+}  // namespace
+}  // namespace miralt::testing
