@@ -68,7 +68,9 @@ class PrivateDisplay {
     char buffer[16] = {};
     const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
     close(fds[0]);
-    if (n > 0) name_ = ":" + std::string(buffer, static_cast<std::size_t>(n - 1));
+    std::string number = n > 0 ? std::string(buffer) : std::string();
+    while (!number.empty() && number.back() == '\n') number.pop_back();
+    if (!number.empty()) name_ = ":" + number;
   }
   ~PrivateDisplay() {
     if (pid_ > 0) {
