@@ -7,11 +7,13 @@
 #include "device/java_device.h"
 #include "device/postscript_device.h"
 #include "device/raster_device.h"
+#include "device/screen_device.h"
 #include "device/svg_device.h"
 
 namespace miralt::detail {
 
 std::unique_ptr<Device> makeDevice(int code) {
+  if (code < 201) return std::make_unique<ScreenDevice>(code);
   if (code == 201) return std::make_unique<GksmDevice>();
   if (code == 301 || (code >= 402 && code <= 405)) return std::make_unique<HpglDevice>(code);
   if (code == 211) return std::make_unique<CgmDevice>();
