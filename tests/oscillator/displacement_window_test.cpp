@@ -175,7 +175,8 @@ TEST_F(DisplacementWindow, ShowsBothRunsUntilTheUserClosesTheWindow) {
                        [](int r, int g, int b) { return r == g && g == b && r > 230 && r < 250; }),
             (right - left) * (bottom - top) / 2);
 
-  std::system(("xdotool key --window " + id + " Escape").c_str());
+  // The user gives the window the focus and presses Escape.
+  std::system(("xdotool windowfocus --sync " + id + " key Escape").c_str());
   EXPECT_EQ(waitFor(program, std::chrono::seconds(20)), 0);
   if (own) setenv("DISPLAY", previous.c_str(), 1);
   const std::string out = readFile("console_output.txt");
