@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <future>
@@ -69,6 +73,21 @@ class Observer {
     return rgb;
   }
 
+  // Covers the window with another one and takes it away again: the window must paint
+  // the uncovered page afresh.
+  void coverAndUncover(::Window w) {
+    XWindowAttributes a;
+    XGetWindowAttributes(display_, w, &a);
+    const ::Window cover = XCreateSimpleWindow(display_, DefaultRootWindow(display_), a.x, a.y,
+                                               static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), 0,
+                                               0, 0x00FF00);
+    XMapRaised(display_, cover);
+    XSync(display_, False);
+    pixel(cover, 400, 287, 0x00FF00);  // the cover is shown
+    XDestroyWindow(display_, cover);
+    XSync(display_, False);
+  }
+
   void sendDelete(::Window w) {
     XEvent e{};
     e.xclient.type = ClientMessage;
@@ -122,6 +141,11 @@ TEST_F(ScreenDeviceTest, WindowShowsThePageAndClosesAsTheUserClosesIt) {
     EXPECT_EQ(observer.pixel(w, 400, 286, c.page), c.page);
     EXPECT_EQ(observer.pixel(w, 350, 480, 0x0000FF), 0x0000FFu);  // inside the box
     EXPECT_EQ(finished.wait_for(200ms), std::future_status::timeout) << "returned before the close";
+    if (c.screenMode == 2) {
+      observer.coverAndUncover(w);
+      EXPECT_EQ(observer.pixel(w, 400, 287, 0xFF0000), 0xFF0000u);
+      EXPECT_EQ(observer.pixel(w, 400, 286, c.page), c.page);
+    }
 
     // xdotool sends the event, then fails on the window that the event closed: its exit
     // status tells nothing; the window's going does.
@@ -134,6 +158,46 @@ TEST_F(ScreenDeviceTest, WindowShowsThePageAndClosesAsTheUserClosesIt) {
     ASSERT_EQ(finished.wait_for(10s), std::future_status::ready);
     EXPECT_FALSE(finished.get());  // no plot file
   }
+}
+
+// A private X server that the test can take away; its display name, or empty.
+std::string startServer(pid_t& pid) {
+  int fds[2];
+  if (pipe(fds) != 0) return "";
+  pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "900x700x24", "-nolisten", "tcp",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  // The server may write its number in pieces: read up to the end of the line, so the
+  // pipe stays open until it is done.
+  std::string name = ":";
+  char c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') name += c;
+  close(fds[0]);
+  return name.size() > 1 ? name : "";
+}
+
+TEST_F(ScreenDeviceTest, ALostServerEndsTheWait) {
+  pid_t server = 0;
+  const std::string name = startServer(server);
+  ASSERT_FALSE(name.empty());
+  const std::string display = std::getenv("DISPLAY");
+  setenv("DISPLAY", name.c_str(), 1);
+  ScreenDevice screen(80);
+  const bool started = screen.start();
+  setenv("DISPLAY", display.c_str(), 1);
+  ASSERT_TRUE(started);
+  auto finished = std::async(std::launch::async, [&] { return screen.finish(); });
+  EXPECT_EQ(finished.wait_for(300ms), std::future_status::timeout);
+  kill(server, SIGTERM);
+  waitpid(server, nullptr, 0);
+  ASSERT_EQ(finished.wait_for(10s), std::future_status::ready);
+  EXPECT_FALSE(finished.get());
 }
 
 TEST_F(ScreenDeviceTest, WithoutADisplayThePageBecomesAPngFile) {

@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 
 #include <bit>
+#include <csetjmp>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,19 @@ namespace {
 
 // A protocol error (a window destroyed by another client, say) must not end the program.
 int ignoreProtocolError(Display*, XErrorEvent*) { return 0; }
+
+// Nor must a lost connection: Xlib's exit is replaced by a jump back to the waiting
+// operation, which gives the window up (the dead connection's memory is let go).
+bool connectionLost = false;
+std::jmp_buf* lostJump = nullptr;
+int reportLostConnection(Display*) {
+  connectionLost = true;
+  return 0;
+}
+void loseConnection(Display*, void*) {
+  connectionLost = true;
+  if (lostJump) std::longjmp(*lostJump, 1);
+}
 
 // One colour channel of a true-colour visual.
 struct Channel {
@@ -43,6 +57,7 @@ struct ScreenWindow {
   Atom wmProtocols = 0, wmDelete = 0;
   Channel red, green, blue;
   XErrorHandler previousHandler = nullptr;
+  XIOErrorHandler previousIOHandler = nullptr;
 };
 
 ScreenWindow& screen() {
@@ -95,11 +110,18 @@ void paintAll(ScreenWindow& s) {
 
 void closeDisplay(ScreenWindow& s) {
   if (!s.display) return;
+  if (connectionLost) {  // nothing can be sent any more; the connection's memory is let go
+    XSetErrorHandler(s.previousHandler);
+    XSetIOErrorHandler(s.previousIOHandler);
+    s.display = nullptr, s.id = 0, s.gc = nullptr, s.image = nullptr;
+    return;
+  }
   if (s.image) XDestroyImage(s.image);  // frees the pixel data too
   if (s.gc) XFreeGC(s.display, s.gc);
   if (s.id) XDestroyWindow(s.display, s.id);
   XCloseDisplay(s.display);
   XSetErrorHandler(s.previousHandler);
+  XSetIOErrorHandler(s.previousIOHandler);
   s.display = nullptr, s.id = 0, s.gc = nullptr, s.image = nullptr;
 }
 
@@ -107,6 +129,9 @@ void closeDisplay(ScreenWindow& s) {
 bool openDisplay(ScreenWindow& s, int mode, int x, int y, int w, int h) {
   s.display = XOpenDisplay(nullptr);
   if (!s.display) return false;
+  connectionLost = false;
+  XSetIOErrorExitHandler(s.display, loseConnection, nullptr);
+  s.previousIOHandler = XSetIOErrorHandler(reportLostConnection);
   s.previousHandler = XSetErrorHandler(ignoreProtocolError);
   const int number = DefaultScreen(s.display);
   Visual* visual = DefaultVisual(s.display, number);
@@ -224,17 +249,33 @@ void qqwers() {
   if (RasterBuffer* page = qqwraster()) page->qqvers(), screen().stale = true;
 }
 
+// Runs one exchange with the server; false when the connection was lost during it.
+template <typename Exchange>
+bool talk(Exchange exchange) {
+  std::jmp_buf jump;
+  if (connectionLost) return false;
+  if (setjmp(jump) == 0) {
+    lostJump = &jump;
+    exchange();
+  }
+  lostJump = nullptr;
+  return !connectionLost;
+}
+
 void qqwsbf() {
   ScreenWindow& s = screen();
   if (!s.display) return;
   // Take the pending events now, so a covered window is repainted while the program works.
-  while (XPending(s.display) > 0) {
-    XEvent e;
-    XNextEvent(s.display, &e);
-    if (e.type == Expose || e.type == DestroyNotify) handle(s, e);
-  }
-  paintAll(s);
-  XFlush(s.display);
+  const bool alive = talk([&s] {
+    while (XPending(s.display) > 0) {
+      XEvent e;
+      XNextEvent(s.display, &e);
+      if (e.type == Expose || e.type == DestroyNotify) handle(s, e);
+    }
+    paintAll(s);
+    XFlush(s.display);
+  });
+  if (!alive) closeDisplay(s);
 }
 
 void qqwnnp() {
@@ -247,13 +288,15 @@ RasterBuffer* qqwraster() { return screen().page.get(); }
 void qqwfin() {
   ScreenWindow& s = screen();
   if (s.display) {
-    paintAll(s);
-    XFlush(s.display);
-    for (bool done = false; !done && s.id;) {
-      XEvent e;
-      XNextEvent(s.display, &e);
-      done = handle(s, e);
-    }
+    talk([&s] {
+      paintAll(s);
+      XFlush(s.display);
+      for (bool done = false; !done && s.id;) {
+        XEvent e;
+        XNextEvent(s.display, &e);
+        done = handle(s, e);
+      }
+    });
     closeDisplay(s);
   }
   s.page.reset();
