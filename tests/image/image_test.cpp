@@ -131,6 +131,19 @@ TEST_F(ImageTest, PositionsOutsideThePixelAreaTouchNothing) {
   EXPECT_EQ(iclr, 0);
 }
 
+TEST_F(ImageTest, ScreenEndsPixelAccessWithoutAFile) {
+  open("XWIN", "screen.png");
+  IMGINI();
+  ASSERT_EQ(state().image.mode, 1);
+  int iclr = 0;
+  WPIXEL(5, 5, 3);
+  RPIXEL(5, 5, iclr);
+  EXPECT_EQ(iclr, 3);
+  IMGFIN();
+  EXPECT_EQ(state().image.mode, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
+}
+
 TEST_F(ImageTest, WholeImagesToAndFromFiles) {
   open("PNG", "plot.png");
   IMGINI();
