@@ -52,6 +52,15 @@ TEST_F(ImageTest, ImageModeWarnings) {
   EXPECT_EQ(iclr, 0);
 }
 
+TEST_F(ImageTest, NoMemoryForThePixelsOfAPostScriptPage) {
+  open("POST", "plot.ps");
+  state().page.windowWidth = state().page.windowHeight = 1000000;
+  CaptureStdout();
+  IMGINI();
+  EXPECT_EQ(GetCapturedStdout(), warning(53, "Not enough memory", "IMGINI"));
+  EXPECT_EQ(state().image.mode, 0);
+}
+
 TEST_F(ImageTest, PixelsRoundTripOnTheRasterBuffer) {
   open("PNG", "plot.png");
   IMGINI();
