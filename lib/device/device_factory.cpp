@@ -10,6 +10,7 @@
 #include "device/raster_device.h"
 #include "device/screen_device.h"
 #include "device/svg_device.h"
+#include "device/wmf_device.h"
 
 namespace miralt::detail {
 
@@ -19,6 +20,7 @@ std::unique_ptr<Device> makeDevice(int code) {
   if (code == 301 || (code >= 402 && code <= 405)) return std::make_unique<HpglDevice>(code);
   if (code == 211) return std::make_unique<CgmDevice>();
   if (code >= 501 && code <= 504) return std::make_unique<PostScriptDevice>(code);
+  if (code == 221) return std::make_unique<WmfDevice>();
   if (code == 511) return std::make_unique<PdfDevice>();
   if (code >= 601 && code <= 607) return std::make_unique<RasterDevice>(code);
   if (code == 701) return std::make_unique<JavaDevice>();
