@@ -1,6 +1,8 @@
 // Lines through the whole library onto real outputs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "device/platform/raster_buffer.h"
@@ -64,6 +66,24 @@ TEST_F(PlotFileTest, WideLinesOnARasterAreAsWideAsAskedAndKeepTheirCaps) {
     const int asked = std::max(1, static_cast<int>(static_cast<float>(c.width) * s + 0.5f));
     EXPECT_NEAR(column(900.f, y - 100.f, y + 100.f), asked, 1) << c.width;
   }
+
+  // Slanting lines are filled without pinholes, though the outlines meet the pixel grid
+  // at their own rounded ends.
+  LINWID(60);
+  int holes = 0;
+  for (float angle : {0.3f, 0.65f, 1.1f}) {
+    ERASE();
+    const float dx = std::cos(angle), dy = std::sin(angle);
+    detail::QQMOVE(1000.f - 600.f * dx, 1000.f - 600.f * dy);
+    detail::QQDRAW(1000.f + 600.f * dx, 1000.f + 600.f * dy);
+    for (float t = -560.f; t <= 560.f; t += 1.f) {
+      for (float u = -24.f; u <= 24.f; u += 1.f) {
+        holes += pixel(1000.f + dx * t - dy * u, 1000.f + dy * t + dx * u) == 0;
+      }
+    }
+  }
+  EXPECT_EQ(holes, 0);
+  ERASE();
 
   // The ends of a 150 wide line, 40 units past its end: lit only by the square and round
   // caps; 60 to the side of that only by the square cap (10 units outside the round one).
