@@ -77,6 +77,8 @@ void ScreenDevice::erase() { qqwers(); }
 
 void ScreenDevice::flush() { qqwsbf(); }
 
+void ScreenDevice::newPage() { qqwnnp(); }
+
 bool ScreenDevice::finish() {
   const bool written = !shown_ && qqwraster() && writePlotRaster(*qqwraster(), 4);
   qqwfin();

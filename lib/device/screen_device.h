@@ -20,6 +20,7 @@ class ScreenDevice : public Device {
   void clip(int x1, int y1, int x2, int y2, bool on) override;
   void erase() override;
   void flush() override;
+  void newPage() override;
   bool finish() override;
   RasterBuffer* raster() override;
 

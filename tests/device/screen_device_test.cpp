@@ -213,6 +213,9 @@ TEST_F(ScreenDeviceTest, WithoutADisplayThePageBecomesAPngFile) {
     ScreenDevice screen(80);
     ASSERT_TRUE(screen.start());
     screen.colour(0x010000FF, -1, {255, 0, 0});
+    screen.draw(0.f, 1500.f, 3);
+    screen.draw(2969.f, 1500.f, 2);
+    screen.newPage();  // the first line goes
     screen.draw(0.f, 1000.f, 3);
     screen.draw(2969.f, 1000.f, 2);
     EXPECT_TRUE(screen.finish());
@@ -221,8 +224,8 @@ TEST_F(ScreenDeviceTest, WithoutADisplayThePageBecomesAPngFile) {
     const std::string file = *none ? "MIRALT_1.PNG" : "MIRALT.PNG";
     EXPECT_EQ(out, " <<<< No X display: the page is written to the file " + file + "\n");
     EXPECT_EQ(state().device.plotFileName, file);
-    const auto r = runCommand("convert " + file + " -format '%wx%h %[pixel:p{400,287}] %[pixel:p{400,286}]' info:");
-    EXPECT_EQ(r.output, "853x603 srgb(255,0,0) srgb(0,0,0)");
+    const auto r = runCommand("convert " + file + " -format '%wx%h %[pixel:p{400,287}] %[pixel:p{400,286}] %[pixel:p{400,430}]' info:");
+    EXPECT_EQ(r.output, "853x603 srgb(255,0,0) srgb(0,0,0) srgb(0,0,0)");
     EXPECT_EQ(runCommand("pngcheck -q " + file).status, 0);
   }
 }

@@ -202,8 +202,6 @@ bool handle(ScreenWindow& s, XEvent& e) {
 
 }  // namespace
 
-int qqwsta(int /*item*/) { return 0; }
-
 WindowStatus qqwini(int mode, int x, int y, int w, int h, int depth, int screenMode, int& width,
                     int& height) {
   qqwfin();

@@ -13,9 +13,6 @@ enum class WindowStatus {
   NoMemory,   // the raster could not be allocated; nothing was opened
 };
 
-// qqwsta with argument 0: OpenGL windows offered (0: none).
-int qqwsta(int item);
-
 // qqwini: opens a window of w by h pixels (mode 1: at x, y; otherwise placed by the
 // window manager) with a page raster of depth 8 (indexed) or 24. screenMode 2 gives a
 // white page, others black. Returns the drawable size in width and height. A window
