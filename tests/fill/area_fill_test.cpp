@@ -80,6 +80,25 @@ TEST_F(AreaFillTest, SolidPatternUsesTheDeviceFillWhereThereIsOne) {
   EXPECT_TRUE(d.segments.empty());
 }
 
+TEST_F(AreaFillTest, SolidPatternOnTheScreenIsTheWindowsFill) {
+  METAFL("XWIN");
+  MIRINI();
+  ASSERT_EQ(state().core.level, 1);
+  SETCLR(50);
+  SHDPAT(16);
+  AREAF(kSquareX, kSquareY, 4);
+  EXPECT_EQ(state().device.vectorCount, 0);  // no outline, no hatch lines
+  // Inside the square the window shows the colour, outside it the page.
+  const float s = state().device.scale;
+  IMGINI();
+  int inside = -1, outside = -1;
+  RPIXEL(static_cast<int>(600 * s), static_cast<int>(600 * s), inside);
+  RPIXEL(static_cast<int>(1300 * s), static_cast<int>(600 * s), outside);
+  IMGFIN();
+  EXPECT_EQ(inside, 50);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(AreaFillTest, SolidPatternElsewhereIsOutlineAndLinesTwoApart) {
   RecordingDevice& d = open(false);
   SHDPAT(16);
