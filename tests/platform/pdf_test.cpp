@@ -38,5 +38,32 @@ TEST_F(PdfImage, ImagesStandUprightOnPlainAndTurnedSheets) {
   EXPECT_EQ(qqpdf2(0, 0, kPdfEnd), 1);  // no document open
 }
 
+TEST_F(PdfImage, DenseStraightRunsShrinkButEveryTurnStays) {
+  ASSERT_TRUE(qqpdf1("dense.pdf", 400, 300, false));
+  qqpdf2(10, 3, kPdfWidth);
+  // A sawtooth of 4 teeth, each edge drawn through 1000 points on a straight line.
+  qqpdf2(20, 100, kPdfMove);
+  for (int tooth = 0; tooth < 4; ++tooth) {
+    const double x0 = 20 + tooth * 80;
+    for (int i = 1; i <= 1000; ++i) qqpdf2(x0 + 0.04 * i, 100 + 0.1 * i, kPdfDraw);
+    for (int i = 1; i <= 1000; ++i) qqpdf2(x0 + 40 + 0.04 * i, 200 - 0.1 * i, kPdfDraw);
+  }
+  // Out along a line and back over it: the far end must stay.
+  qqpdf2(20, 250, kPdfMove);
+  for (int i = 1; i <= 500; ++i) qqpdf2(20 + 0.5 * i, 250, kPdfDraw);
+  for (int i = 1; i <= 400; ++i) qqpdf2(270 - 0.5 * i, 250, kPdfDraw);
+  ASSERT_EQ(qqpdf2(0, 0, kPdfEnd), 0);
+  ASSERT_EQ(runCommand("qpdf --qdf --object-streams=disable dense.pdf plain.pdf").status, 0);
+  const int segments = std::stoi(runCommand("grep -o ' l' plain.pdf | wc -l").output);
+  EXPECT_LE(segments, 12);
+  EXPECT_GE(segments, 10);
+  ASSERT_EQ(runCommand("pdftoppm -r 72 -png -singlefile dense.pdf page 2>&1").output, "");
+  // Page y grows downwards: the sheet's y = 200 is row 100.
+  EXPECT_EQ(runCommand("convert page.png -format '%[pixel:p{60,101}] %[pixel:p{100,200}] %[pixel:p{268,50}] "
+                       "%[pixel:p{280,50}]' info:")
+                .output,
+            "srgb(0,0,0) srgb(0,0,0) srgb(0,0,0) srgb(255,255,255)");
+}
+
 }  // namespace
 }  // namespace miralt::detail

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace miralt::detail {
@@ -14,10 +15,24 @@ namespace {
 constexpr double kDefaultLineWidth = 5.0 * 72.0 / 508.0;
 // Strokes of very long polylines go out in pieces; round caps hide the seams.
 constexpr std::size_t kPathPiece = 8192;
+// Points that stay this close (in points) to one straight line go out as one segment.
+constexpr double kTolerance = 0.01;
 
 struct PathPoint {
   double x, y;
   bool move;
+};
+
+// A run of draws that may still be one straight segment: from the path's last point
+// towards a candidate end, within the directions that keep every skipped point close to
+// the line. Dense curves cost the file (and its compression) far less, invisibly.
+struct StraightRun {
+  bool open = false;
+  double bx = 0.0, by = 0.0;   // candidate end
+  bool aimed = false;
+  double rx = 0.0, ry = 0.0;   // reference direction, once a point lies clear of the start
+  double lo = 0.0, hi = 0.0;   // allowed angles against it
+  double reach = 0.0;          // farthest distance from the start so far
 };
 
 struct PdfDocument {
@@ -30,6 +45,7 @@ struct PdfDocument {
   double line[3] = {0, 0, 0}, fill[3] = {0, 0, 0};
   double clipX = 0.0, clipY = 0.0, clipX2 = 0.0, clipY2 = 0.0;
   int clipCorners = 0;  // corners given since the last kPdfClip
+  StraightRun run;
 };
 
 PdfDocument& document() {
@@ -48,6 +64,51 @@ void addPoints(PdfDocument& d, std::size_t from, std::size_t to) {
   }
 }
 
+void emitDraw(PdfDocument& d, double x, double y);
+
+// Gives the run's candidate end to the path.
+void settle(PdfDocument& d) {
+  if (!d.run.open) return;
+  d.run.open = false;
+  emitDraw(d, d.run.bx, d.run.by);
+}
+
+// True when (x, y) can end the run without any skipped point leaving the tolerance.
+bool extends(StraightRun& r, double ax, double ay, double x, double y) {
+  const double dx = x - ax, dy = y - ay, dist = std::hypot(dx, dy);
+  if (dist + kTolerance < r.reach) return false;  // turning back
+  r.reach = std::max(r.reach, dist);
+  if (dist <= kTolerance) return true;
+  const double spread = std::asin(std::min(1.0, kTolerance / dist));
+  if (!r.aimed) {
+    r.aimed = true;
+    r.rx = dx / dist, r.ry = dy / dist;
+    r.lo = -spread, r.hi = spread;
+    return true;
+  }
+  const double angle = std::atan2(r.rx * dy - r.ry * dx, r.rx * dx + r.ry * dy);
+  if (angle < r.lo || angle > r.hi) return false;
+  r.lo = std::max(r.lo, angle - spread), r.hi = std::min(r.hi, angle + spread);
+  return true;
+}
+
+void drawThrough(PdfDocument& d, double x, double y) {
+  StraightRun& r = d.run;
+  if (r.open) {
+    StraightRun trial = r;
+    if (extends(trial, d.lastX, d.lastY, x, y)) {
+      r = trial;
+      r.bx = x, r.by = y;
+      return;
+    }
+    settle(d);
+  }
+  r = StraightRun{};
+  extends(r, d.lastX, d.lastY, x, y);
+  r.open = true;
+  r.bx = x, r.by = y;
+}
+
 // Strokes the points before `end` and keeps the rest pending.
 void strokeUpTo(PdfDocument& d, std::size_t end) {
   if (d.hasDraw && end > 0) {
@@ -60,7 +121,18 @@ void strokeUpTo(PdfDocument& d, std::size_t end) {
   d.hasDraw = false;
 }
 
-void strokePending(PdfDocument& d) { strokeUpTo(d, d.path.size()); }
+void strokePending(PdfDocument& d) {
+  settle(d);
+  strokeUpTo(d, d.path.size());
+}
+
+void emitDraw(PdfDocument& d, double x, double y) {
+  if (d.path.size() >= kPathPiece) strokePending(d);
+  if (d.path.empty()) d.path.push_back({d.lastX, d.lastY, true});
+  d.path.push_back({x, y, false});
+  d.hasDraw = true;
+  d.lastX = x, d.lastY = y;
+}
 
 void closeDocument(PdfDocument& d) {
   if (d.cr) cairo_destroy(d.cr);
@@ -123,13 +195,10 @@ bool qqpdf1(const std::string& file, double sheetWidth, double sheetHeight, bool
 int qqpdf2(double x, double y, int pen) {
   PdfDocument& d = document();
   if (!d.cr) return 1;
+  if (pen != kPdfDraw) settle(d);
   switch (pen) {
     case kPdfDraw:
-      if (d.path.size() >= kPathPiece) strokePending(d);
-      if (d.path.empty()) d.path.push_back({d.lastX, d.lastY, true});
-      d.path.push_back({x, y, false});
-      d.hasDraw = true;
-      d.lastX = x, d.lastY = y;
+      drawThrough(d, x, y);
       break;
     case kPdfMove:
       if (!d.path.empty() && d.path.back().move) d.path.pop_back();
