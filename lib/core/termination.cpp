@@ -25,7 +25,10 @@ void printProtocol(int mode) {
     }
     closeErrorFile();
   }
-  DPRCOL(mode);
+  if (c.errorDeviceSwitch == 1)
+    QQMPRC(mode);
+  else
+    DPRCOL(mode);
 }
 
 }  // namespace

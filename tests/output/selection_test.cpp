@@ -63,7 +63,8 @@ TEST_F(SelectionTest, EffectiveScreenModeFollowsTheOutput) {
     const char* mode;
     const char* format;
     int effective;
-  } cases[] = {{"AUTO", "GKSM", 0}, {"AUTO", "JAVA", 0}, {"NOER", "JAVA", 1}};
+  } cases[] = {{"AUTO", "GKSM", 0}, {"AUTO", "POST", 0}, {"AUTO", "EPS", 2},
+               {"AUTO", "SVG", 2},  {"AUTO", "IPE", 2},  {"NOER", "SVG", 1}};
   for (const Case& c : cases) {
     SCRMOD(c.mode);
     METAFL(c.format);
