@@ -48,7 +48,8 @@ class Observer {
         char* name = nullptr;
         XWindowAttributes a;
         if (XFetchName(display_, children[i], &name) && name && std::string(name) == title &&
-            XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable)
+            XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable &&
+            ownerOf(children[i]) == getpid())
           found = children[i];
         if (name) XFree(name);
       }
@@ -56,6 +57,21 @@ class Observer {
       if (found) return found;
     }
     return 0;
+  }
+
+  // The process that says it owns the window, or 0.
+  long ownerOf(::Window w) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(display_, w, XInternAtom(display_, "_NET_WM_PID", False), 0, 1, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        data && count == 1 && format == 32)
+      pid = *reinterpret_cast<long*>(data);
+    if (data) XFree(data);
+    return pid;
   }
 
   // The pixel as 0xRRGGBB, as soon as it is `expected` (the window paints when it

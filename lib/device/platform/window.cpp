@@ -1,8 +1,10 @@
 #include "device/platform/window.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <unistd.h>
 
 #include <bit>
 #include <csetjmp>
@@ -166,6 +168,10 @@ bool openDisplay(ScreenWindow& s, int mode, int x, int y, int w, int h) {
     XSetWMNormalHints(s.display, s.id, hints);
     XFree(hints);
   }
+  // The process behind the window, for window managers and for tests that look for it.
+  const long pid = static_cast<long>(getpid());
+  XChangeProperty(s.display, s.id, XInternAtom(s.display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
   s.wmProtocols = XInternAtom(s.display, "WM_PROTOCOLS", False);
   s.wmDelete = XInternAtom(s.display, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(s.display, s.id, &s.wmDelete, 1);
