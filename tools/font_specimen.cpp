@@ -85,6 +85,11 @@ int main(int argc, char** argv) {
   const std::string family = argc > 1 ? argv[1] : "complex";
   METAFL(argc > 2 ? argv[2] : "PNG");
   SETFIL(argc > 3 ? argv[3] : "font_specimen_" + family + ".png");
+  // A raster large enough to judge the strokes: about 0.8 pixels per plot unit.
+  d::PageState& page = d::state().page;
+  page.windowMode = 2;
+  page.givenWindowWidth = 2400;
+  page.givenWindowHeight = 1697;
   MIRINI();
   if (family == "complex") COMPLX();
   const char* names[] = {"Standard", "Greek", "Mathematical symbols", "Italic", "Script",

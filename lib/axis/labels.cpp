@@ -59,7 +59,9 @@ class LabelValues {
       interval_ = state().axis.dateForms[static_cast<std::size_t>(iax - 1)].labelInterval;
     if (interval_ != 0) QQXLAB(a, e, step_, 0, interval_);  // the nominal step
   }
-  int steps() const { return interval_ != 0 ? JQQNLB(a_, e_, interval_) : labelSteps(e_, or_, step_); }
+  int steps() const {
+    return interval_ != 0 ? JQQNLB(a_, e_, interval_) : labelSteps(e_, or_, step_);
+  }
   float value(int i) const {
     if (interval_ == 0) return or_ + static_cast<float>(i) * step_;
     float nominal = 0.f;

@@ -1,10 +1,9 @@
 #include "core/environment.h"
 
-#include <cstdlib>
-
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "core/warnings.h"
+#include "device/platform/environment.h"
 
 namespace miralt::detail {
 
@@ -22,9 +21,7 @@ std::string supportFileName(int nfile) {
 }  // namespace
 
 void QQGETENV(std::string_view cname, std::string& cvalue) {
-  const std::string name(trimmed(cname.substr(0, 256)));
-  const char* value = std::getenv(name.c_str());
-  cvalue = blankFilled(value ? value : "", 256);
+  cvalue = blankFilled(qqgenv(trimmed(cname.substr(0, 256))), 256);
 }
 
 void SOPNFL(int nfile, int& nunit, int& istat) {

@@ -1,11 +1,11 @@
 #include "core/file_names.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "core/warnings.h"
+#include "device/platform/environment.h"
 
 namespace miralt::detail {
 
@@ -21,7 +21,7 @@ bool exists(const std::string& name) {
 int settleFileName(std::string& name, int fileMode) {
   name = std::string(trimmed(name));
   if (fileMode == 1) {
-    std::remove(name.c_str());
+    qqrmfl(name);
     return 0;
   }
   if (fileMode == 2) {

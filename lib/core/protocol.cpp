@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "core/warnings.h"
+#include "device/platform/environment.h"
 
 namespace miralt::detail {
 
@@ -48,6 +49,17 @@ void DPRCOL(int mode) {
   const CoreState& c = state().core;
   if (c.messageUnit == 0 || c.protocolSwitch == 0) return;
   for (const std::string& record : protocolRecords(mode)) writeMessageLine(record);
+}
+
+void QQMPRC(int mode) {
+  if (state().core.protocolSwitch == 0) return;
+  const std::vector<std::string> records = protocolRecords(mode);
+  std::string text;
+  for (std::size_t i = 1; i + 1 < records.size(); ++i) {
+    if (i > 1) text += '\n';
+    text += records[i];
+  }
+  qqwmsg(text);
 }
 
 }  // namespace miralt::detail

@@ -10,5 +10,8 @@ namespace miralt::detail {
 std::vector<std::string> protocolRecords(int mode);
 // Prints them on the message unit; nothing when that is 0 or the protocol switch is 0.
 void DPRCOL(int mode);
+// Shows the framed records as one message of the device library; nothing when the
+// protocol switch is 0.
+void QQMPRC(int mode);
 
 }  // namespace miralt::detail

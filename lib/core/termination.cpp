@@ -4,6 +4,7 @@
 #include "core/protocol.h"
 #include "core/state.h"
 #include "core/warnings.h"
+#include "image/image.h"
 #include "line/pipeline.h"
 #include "miralt.h"
 
@@ -24,7 +25,10 @@ void printProtocol(int mode) {
     }
     closeErrorFile();
   }
-  DPRCOL(mode);
+  if (c.errorDeviceSwitch == 1)
+    QQMPRC(mode);
+  else
+    DPRCOL(mode);
 }
 
 }  // namespace
@@ -42,6 +46,7 @@ using namespace detail;
 void MIRFIN() {
   if (JQQLEV(1, 3, "MIRFIN") != 0) return;
   QQSTRK();
+  if (state().image.mode != 0) endImageMode();
   DeviceState& d = state().device;
   const bool plotFile = d.device && d.device->finish();
   // Every record-oriented file ends with a full record.

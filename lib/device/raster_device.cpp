@@ -1,6 +1,5 @@
 #include "device/raster_device.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/file_names.h"
@@ -23,7 +22,7 @@ bool RasterDevice::start() {
     return false;
   }
   device.scale = windowScale(buffer_->width(), buffer_->height());
-  givePageColour(*buffer_);
+  buffer_->givePageColour(state().core.effectiveScreenMode == 2);
   return true;
 }
 
@@ -41,12 +40,9 @@ void RasterDevice::colourTable(const int* table, int n) { buffer_->qqvvlt(table,
 
 bool RasterDevice::fillBox(int x, int y, int w, int h, int value, Rgb /*rgb*/) {
   if (w <= 0 || h <= 0) return true;
-  // Corners are mapped, not sizes, so neighbouring boxes meet without gaps; a box never
-  // vanishes below one pixel.
-  const float s = state().device.scale;
-  const int x1 = toDevice(s, static_cast<float>(x)), y1 = toDevice(s, static_cast<float>(y));
-  const int x2 = toDevice(s, static_cast<float>(x + w)), y2 = toDevice(s, static_cast<float>(y + h));
-  buffer_->qqvfll(x1, y1, std::max(x2 - x1, 1), std::max(y2 - y1, 1), value);
+  int dx, dy, dw, dh;
+  toDeviceBox(state().device.scale, x, y, w, h, dx, dy, dw, dh);
+  buffer_->qqvfll(dx, dy, dw, dh, value);
   return true;
 }
 
@@ -66,20 +62,24 @@ void RasterDevice::erase() { buffer_->qqvers(); }
 
 bool RasterDevice::finish() {
   if (code_ == 603) return false;  // the buffer stays in memory
-  DeviceState& device = state().device;
-  std::string name = device.plotFileName;
-  const int status = settleFileName(name, state().core.fileMode);
-  bool written = false;
-  if (status != 0) {
-    WARNIN(status);
-  } else if (QQRFIL(*buffer_, code_ - 600, name) != 0) {
-    WARNIN(36);
-  } else {
-    device.plotFileName = name;
-    written = true;
-  }
+  const bool written = writePlotRaster(*buffer_, code_ - 600);
   buffer_.reset();
   return written;
+}
+
+bool writePlotRaster(const RasterBuffer& buffer, int kind) {
+  std::string& name = state().device.plotFileName;
+  std::string settled = name;
+  if (const int status = settleFileName(settled, state().core.fileMode); status != 0) {
+    WARNIN(status);
+    return false;
+  }
+  if (QQRFIL(buffer, kind, settled) != 0) {
+    WARNIN(36);
+    return false;
+  }
+  name = settled;
+  return true;
 }
 
 }  // namespace miralt::detail

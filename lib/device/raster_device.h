@@ -2,12 +2,17 @@
 // The raster outputs: a pixel buffer in memory, written at the end as a TIFF, raw image,
 // PNG, PPM, BMP or GIF file, or kept in memory only ("VIRT").
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "device/device.h"
 #include "device/platform/raster_buffer.h"
 
 namespace miralt::detail {
+
+// Writes the buffer as the plot file of raster kind `kind` (QQRFIL) under the plot-file
+// name, settled first. False after a warning.
+bool writePlotRaster(const RasterBuffer& buffer, int kind);
 
 class RasterDevice : public Device {
  public:

@@ -11,6 +11,10 @@ class RasterBuffer;
 // outputs, the buffer of IMGINI for PostScript and PDF; null for other outputs.
 RasterBuffer* imagePixels();
 
+// IMGFIN without its checks: ends pixel access and embeds the pixels of PostScript and
+// PDF output. MIRFIN calls it when the caller left the image mode on.
+void endImageMode();
+
 // Writes w x h pixels (3 bytes R, G, B each, row by row from the top) as an image into
 // the PostScript plot file, covering the plot rectangle (x, y, width, height).
 void writePostScriptImage(const std::uint8_t* rgb, int w, int h, float x, float y,

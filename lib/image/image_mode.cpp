@@ -134,6 +134,19 @@ void writePostScriptImage(const std::uint8_t* rgb, int w, int h, float x, float 
   QPSBUF("> grestore ");
 }
 
+void endImageMode() {
+  State& s = state();
+  QQSTRK();
+  const Output kind = outputKind(s.core.deviceCode);
+  if (kind == Output::Screen && s.device.device) s.device.device->flush();
+  if (kind == Output::Document && s.image.buffer) {
+    const PixelRect r = embeddedRect(s.image, *s.image.buffer);
+    if (r.w > 0 && r.h > 0) embedPixels(*s.image.buffer, r);
+    s.image.buffer.reset();
+  }
+  s.image.mode = 0;
+}
+
 }  // namespace miralt::detail
 
 namespace miralt {
@@ -172,20 +185,11 @@ void IMGINI() {
 void IMGFIN() {
   using namespace detail;
   CHKINI("IMGFIN");
-  State& s = state();
-  if (s.image.mode == 0) {
+  if (state().image.mode == 0) {
     WARNIN(55);
     return;
   }
-  QQSTRK();
-  const Output kind = outputKind(s.core.deviceCode);
-  if (kind == Output::Screen && s.device.device) s.device.device->flush();
-  if (kind == Output::Document && s.image.buffer) {
-    const PixelRect r = embeddedRect(s.image, *s.image.buffer);
-    if (r.w > 0 && r.h > 0) embedPixels(*s.image.buffer, r);
-    s.image.buffer.reset();
-  }
-  s.image.mode = 0;
+  endImageMode();
 }
 
 }  // namespace miralt

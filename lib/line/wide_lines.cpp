@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/state.h"
+#include "device/device.h"
 #include "device/primitives.h"
 #include "line/geometry.h"
 #include "line/pipeline.h"
@@ -14,7 +15,7 @@ namespace miralt::detail {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kOutlineStep = 1.5f;  // device pixels between neighbouring outlines
+constexpr float kOutlineStep = 1.5f;  // between neighbouring outlines, in units of 1/r
 
 // A chain of clipped pieces: each piece starts where the previous one ended.
 struct Pen {
@@ -110,6 +111,29 @@ struct Outline {
     }
   }
 
+  // Neighbouring outlines on a pixel grid may lie two rows apart in places: their end
+  // points round independently. A copy of each moved segment shifted by exactly one pixel
+  // along its minor axis, towards the centre, is the same digital line one row over and
+  // closes such gaps. Callers keep the copy within the line (a pixel inwards from d must
+  // not pass the far edge).
+  void thickenBodies(float d, float pixel) const {
+    for (int s = 0; s < segments(); ++s) {
+      if (x[s] == x[s + 1] && y[s] == y[s + 1]) continue;
+      for (int side : {1, -1}) {
+        const float sd = static_cast<float>(side) * d;
+        float tx = 0.f, ty = 0.f;  // towards the centre: side * (sin a, cos a)
+        if (std::fabs(cosA[s]) >= std::fabs(sinA[s])) {
+          ty = std::copysign(pixel, sd * cosA[s]);
+        } else {
+          tx = std::copysign(pixel, sd * sinA[s]);
+        }
+        Pen pen;
+        pen.start(offX(s, s, sd) + tx, offY(s, s, sd) + ty);
+        pen.to(offX(s + 1, s, sd) + tx, offY(s + 1, s, sd) + ty);
+      }
+    }
+  }
+
   // Projecting ends: the centre line itself reaches out to the square end too.
   void centreExtensions() const {
     const int last = segments() - 1, end = points - 1;
@@ -167,14 +191,23 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
   o.startJoined = startJoined;
   o.endJoined = endJoined;
 
+  // On pixel outputs the outlines stay within half a pixel of each other, and each body
+  // gets a copy one pixel nearer the centre (see thickenBodies).
+  Device* device = state().device.device.get();
+  const float pixel = device && device->raster() && state().device.scale > 0.f
+                          ? 1.f / state().device.scale
+                          : 0.f;
+  float step = kOutlineStep / r;
+  if (pixel > 0.f) step = std::fmin(step, 0.5f * pixel);
   const bool closed = o.closed();
   for (int k = 1;; ++k) {
-    const float d = std::fmin(kOutlineStep * static_cast<float>(k) / r, o.halfWidth);
+    const float d = std::fmin(step * static_cast<float>(k), o.halfWidth);
     if (closed) {
       o.closedContours(d);
     } else {
       o.openContour(d);
     }
+    if (pixel > 0.f && d >= pixel - o.halfWidth) o.thickenBodies(d, pixel);
     if (d >= o.halfWidth) break;
   }
   if (o.capMode == 2 && !closed) o.centreExtensions();

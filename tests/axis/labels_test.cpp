@@ -117,6 +117,28 @@ TEST_F(LabelsTest, RangeOfOnlyFirstAndLastOnAnAxisWithoutSteps) {
   EXPECT_EQ(labelCentres(finish()).size(), 1u);
 }
 
+TEST_F(LabelsTest, MonthlyDateAxisPutsTicksAndLabelsOnTheFirstOfEachMonth) {
+  COMPLX();
+  BASDAT(1, 1, 2000);
+  LABELS("DATE", "X");
+  detail::state().axis.dateForms[0].labelInterval = 1;
+  detail::state().axis.dateForms[0].tickInterval = 1;
+  EXPECT_EQ(detail::GLABXY(31.f, 1, 0, 1), "1-Feb-2000");
+  detail::state().axis.dateForms[0].dayForm = 2;  // month names alone, for the test below
+  detail::state().axis.dateForms[0].yearForm = 2;
+  AXSPOS(350, 1425);
+  AXSLEN(2000, 1150);
+  GRAF(0.f, 366.f, 0.f, 30.f, -1.f, 1.f, -1.f, 0.5f);
+  EXPECT_EQ(detail::GLABXY(31.f, 1, 0, 1), "Feb");
+  const auto s = finish();
+  // Days 0, 31 and 60 at 350.5 + 1999 / 366 * day, truncated.
+  for (float x : {350.f, 519.f, 678.f}) EXPECT_EQ(countSegments(s, x, 1425, x, 1449), 1) << x;
+  EXPECT_EQ(countSegments(s, 514, 1425, 514, 1449), 0);  // no regular 30-day ticks
+  const auto centres = labelCentres(s);
+  ASSERT_EQ(centres.size(), 13u);  // the first of every month and 1 January 2001
+  EXPECT_NEAR(centres[1], 519.f, 3.f);
+}
+
 TEST_F(LabelsTest, WidestLabelOfAnAxis) {
   openExample();
   int widest = 0;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,25 @@ TEST_F(AreaFillTest, SolidPatternUsesTheDeviceFillWhereThereIsOne) {
   EXPECT_TRUE(d.segments.empty());
 }
 
+TEST_F(AreaFillTest, SolidPatternOnTheScreenIsTheWindowsFill) {
+  METAFL("XWIN");
+  MIRINI();
+  ASSERT_EQ(state().core.level, 1);
+  SETCLR(50);
+  SHDPAT(16);
+  AREAF(kSquareX, kSquareY, 4);
+  EXPECT_EQ(state().device.vectorCount, 0);  // no outline, no hatch lines
+  // Inside the square the window shows the colour, outside it the page.
+  const float s = state().device.scale;
+  IMGINI();
+  int inside = -1, outside = -1;
+  RPIXEL(static_cast<int>(600 * s), static_cast<int>(600 * s), inside);
+  RPIXEL(static_cast<int>(1300 * s), static_cast<int>(600 * s), outside);
+  IMGFIN();
+  EXPECT_EQ(inside, 50);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(AreaFillTest, SolidPatternElsewhereIsOutlineAndLinesTwoApart) {
   RecordingDevice& d = open(false);
   SHDPAT(16);
@@ -105,11 +125,17 @@ TEST_F(AreaFillTest, SolidPatternElsewhereIsOutlineAndLinesTwoApart) {
   }
 }
 
-TEST_F(AreaFillTest, PatternFiveHatchesAt45And135DegreesTwentySevenApart) {
-  for (int pattern : {5, 45151}) {
-    SCOPED_TRACE(pattern);
+TEST_F(AreaFillTest, CrossedPatternsHatchTwoFamiliesAtRightAngles) {
+  struct Case {
+    int pattern;
+    std::set<int> angles;
+    float spacing;
+  } cases[] = {{5, {45, 135}, 27.f}, {45151, {45, 135}, 27.f}, {120151, {30, 120}, 27.f},
+               {10, {0, 90}, 27.f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
     RecordingDevice& d = open(true);
-    SHDPAT(pattern);
+    SHDPAT(c.pattern);
     AREAF(kSquareX, kSquareY, 4);
     QQSTRK();
     EXPECT_TRUE(d.polygonPoints.empty());
@@ -119,18 +145,20 @@ TEST_F(AreaFillTest, PatternFiveHatchesAt45And135DegreesTwentySevenApart) {
     for (const Segment& s : d.segments) {
       const double dx = s.x2 - s.x1, dy = s.y1 - s.y2;
       ASSERT_GT(std::hypot(dx, dy), 1.0);
-      int angle = static_cast<int>(std::lround(std::atan2(dy, dx) * 180.0 / std::numbers::pi + 360.0)) % 180;
+      const double degrees = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+      const int angle = static_cast<int>(std::lround(degrees + 360.0)) % 180;
       const double a = angle * std::numbers::pi / 180.0;
       families[angle].push_back(static_cast<float>(s.x1 * std::sin(a) + s.y1 * std::cos(a)));
     }
-    ASSERT_EQ(families.size(), 2u);
+    std::set<int> angles;
     for (auto& [angle, distances] : families) {
-      EXPECT_TRUE(angle == 45 || angle == 135) << angle;
+      angles.insert(angle);
       std::sort(distances.begin(), distances.end());
-      ASSERT_GT(distances.size(), 40u);
+      ASSERT_GT(distances.size(), 30u);
       for (std::size_t i = 1; i < distances.size(); ++i)
-        EXPECT_NEAR(distances[i] - distances[i - 1], 27.f, 0.05f);
+        EXPECT_NEAR(distances[i] - distances[i - 1], c.spacing, 0.05f);
     }
+    EXPECT_EQ(angles, c.angles);
     state() = State{};
   }
 }

@@ -52,6 +52,15 @@ TEST_F(ImageTest, ImageModeWarnings) {
   EXPECT_EQ(iclr, 0);
 }
 
+TEST_F(ImageTest, NoMemoryForThePixelsOfAPostScriptPage) {
+  open("POST", "plot.ps");
+  state().page.windowWidth = state().page.windowHeight = 1000000;
+  CaptureStdout();
+  IMGINI();
+  EXPECT_EQ(GetCapturedStdout(), warning(53, "Not enough memory", "IMGINI"));
+  EXPECT_EQ(state().image.mode, 0);
+}
+
 TEST_F(ImageTest, PixelsRoundTripOnTheRasterBuffer) {
   open("PNG", "plot.png");
   IMGINI();
@@ -129,6 +138,19 @@ TEST_F(ImageTest, PositionsOutsideThePixelAreaTouchNothing) {
   EXPECT_EQ(iclr, 9);
   RPIXEL(0, 0, iclr);
   EXPECT_EQ(iclr, 0);
+}
+
+TEST_F(ImageTest, ScreenEndsPixelAccessWithoutAFile) {
+  open("XWIN", "screen.png");
+  IMGINI();
+  ASSERT_EQ(state().image.mode, 1);
+  int iclr = 0;
+  WPIXEL(5, 5, 3);
+  RPIXEL(5, 5, iclr);
+  EXPECT_EQ(iclr, 3);
+  IMGFIN();
+  EXPECT_EQ(state().image.mode, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
 }
 
 TEST_F(ImageTest, WholeImagesToAndFromFiles) {
@@ -256,6 +278,15 @@ void checkPostScriptImage(bool portrait) {
   EXPECT_FALSE(isRed(bx + bw + 3, by + bh / 2.0));
   EXPECT_FALSE(isRed(bx + bw / 2.0, by - 3));
   EXPECT_FALSE(isRed(bx + bw / 2.0, by + bh + 3));
+}
+
+TEST_F(ImageTest, TerminationEndsAnOpenImageMode) {
+  open("EPS", "open.eps");
+  IMGINI();
+  WPIXEL(0, 0, 1);
+  MIRFIN();
+  EXPECT_EQ(state().image.mode, 0);
+  EXPECT_NE(miralt::testing::readFile("open.eps").find(">> image "), std::string::npos);
 }
 
 TEST_F(ImageTest, PostScriptImageOnALandscapePage) { checkPostScriptImage(false); }

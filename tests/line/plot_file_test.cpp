@@ -1,8 +1,12 @@
 // Lines through the whole library onto real outputs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/state.h"
 #include "core/text_utils.h"
+#include "device/platform/raster_buffer.h"
+#include "line/pipeline.h"
 #include "miralt.h"
 #include "support/scratch.h"
 
@@ -34,6 +38,68 @@ TEST_F(PlotFileTest, HpglLinesDashesAndThePageWindow) {
                       "PU11600,8196;PD11876,8196;PU0,8396;PU0,0;"),
             std::string::npos)
       << text;
+}
+
+// Wide lines on the raster output, read back from its pixels (white lines on black).
+TEST_F(PlotFileTest, WideLinesOnARasterAreAsWideAsAskedAndKeepTheirCaps) {
+  METAFL("VIRT");  // the raster buffer stays in memory
+  MIRINI();
+  const float s = detail::state().device.scale;  // about 0.29 pixels per plot unit
+  const auto pixel = [s](float x, float y) {
+    detail::QQSTRK();
+    const detail::RasterBuffer& r = *detail::state().device.device->raster();
+    return r.qqvrpx(static_cast<int>(s * x + 0.5f), static_cast<int>(s * y + 0.5f), 0);
+  };
+  // Pixels lit in the column through x from y0 to y1 (plot coordinates).
+  const auto column = [&](float x, float y0, float y1) {
+    int lit = 0;
+    for (float y = y0; y <= y1; y += 1.f / s) lit += pixel(x, y) != 0;
+    return lit;
+  };
+  struct Case {
+    int width, y;
+  } widths[] = {{1, 300}, {20, 500}, {40, 800}, {100, 1200}};
+  for (const Case& c : widths) {
+    LINWID(c.width);
+    LINE(300, c.y, 1500, c.y);
+    const float y = static_cast<float>(c.y);
+    const int asked = std::max(1, static_cast<int>(static_cast<float>(c.width) * s + 0.5f));
+    EXPECT_NEAR(column(900.f, y - 100.f, y + 100.f), asked, 1) << c.width;
+  }
+
+  // Slanting lines are filled without pinholes, though the outlines meet the pixel grid
+  // at their own rounded ends.
+  LINWID(60);
+  int holes = 0;
+  for (float angle : {0.3f, 0.65f, 1.1f}) {
+    ERASE();
+    const float dx = std::cos(angle), dy = std::sin(angle);
+    detail::QQMOVE(1000.f - 600.f * dx, 1000.f - 600.f * dy);
+    detail::QQDRAW(1000.f + 600.f * dx, 1000.f + 600.f * dy);
+    for (float t = -560.f; t <= 560.f; t += 1.f) {
+      for (float u = -24.f; u <= 24.f; u += 1.f) {
+        holes += pixel(1000.f + dx * t - dy * u, 1000.f + dy * t + dx * u) == 0;
+      }
+    }
+  }
+  EXPECT_EQ(holes, 0);
+  ERASE();
+
+  // The ends of a 150 wide line, 40 units past its end: lit only by the square and round
+  // caps; 60 to the side of that only by the square cap (10 units outside the round one).
+  LINWID(150);
+  for (int cap : {0, 1, 2}) {
+    detail::state().line.capMode = cap;
+    const float y = 1300.f + 250.f * static_cast<float>(cap);
+    LINE(1800, static_cast<int>(y), 2600, static_cast<int>(y));
+    EXPECT_EQ(pixel(2640.f, y) != 0, cap != 0) << cap;
+    EXPECT_EQ(pixel(2660.f, y - 60.f) != 0, cap == 2) << cap;
+    EXPECT_EQ(pixel(1740.f, y + 60.f) != 0, cap == 2) << cap;
+    EXPECT_NE(pixel(2590.f, y - 70.f), 0) << cap;  // inside the line the width is full
+  }
+  ::testing::internal::CaptureStdout();
+  MIRFIN();
+  ::testing::internal::GetCapturedStdout();
 }
 
 }  // namespace

@@ -89,5 +89,20 @@ TEST_F(ProtocolTest, ErrorFileTakesWarningsAndIsNamedInTheProtocol) {
   EXPECT_EQ(state().core.messageUnit, 6);
 }
 
+TEST_F(ProtocolTest, ErrorDeviceShowsTheFramedRecordsAsOneMessage) {
+  giveFirstUseValues();
+  state().core.errorDeviceSwitch = 1;
+  MIRINI();
+  const std::string console = consoleOf([] {
+    WARNIN(36);
+    MIRFIN();
+  });
+  const std::vector<std::string> records = protocolRecords(11);
+  std::string framed;
+  for (std::size_t i = 1; i + 1 < records.size(); ++i) framed += records[i] + "\n";
+  EXPECT_EQ(console, framed);
+  EXPECT_NE(console.find("  <<  Err-file: miralt.err "), std::string::npos) << console;
+}
+
 }  // namespace
 }  // namespace miralt::detail

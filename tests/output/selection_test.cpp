@@ -63,7 +63,9 @@ TEST_F(SelectionTest, EffectiveScreenModeFollowsTheOutput) {
     const char* mode;
     const char* format;
     int effective;
-  } cases[] = {{"AUTO", "GKSM", 0}, {"AUTO", "JAVA", 0}, {"NOER", "JAVA", 1}};
+  } cases[] = {{"AUTO", "GKSM", 0}, {"AUTO", "POST", 0}, {"AUTO", "EPS", 2},
+               {"AUTO", "SVG", 2},  {"AUTO", "IPE", 2},  {"AUTO", "PDF", 2},
+               {"NOER", "SVG", 1}};
   for (const Case& c : cases) {
     SCRMOD(c.mode);
     METAFL(c.format);
@@ -175,6 +177,16 @@ TEST_F(SelectionTest, PlotFileNames) {
     EXPECT_EQ(state().device.plotFileName, c.name);
     consoleOf([] { MIRFIN(); });
     EXPECT_NE(miralt::testing::readFile(c.name), "old\n") << c.name;
+  }
+}
+
+TEST_F(SelectionTest, DeviceLibraryOutputsOpenNoRecordFile) {
+  for (const char* format : {"WMF", "PDF", "PNG"}) {
+    METAFL(format);
+    MIRINI();
+    ASSERT_EQ(state().core.level, 1) << format;
+    EXPECT_FALSE(state().device.records.isOpen()) << format;
+    consoleOf([] { MIRFIN(); });
   }
 }
 

@@ -69,6 +69,13 @@ std::unique_ptr<RasterBuffer> RasterBuffer::qqvini(int width, int height, int de
   return buffer;
 }
 
+void RasterBuffer::givePageColour(bool reversed) {
+  for (int i = 0; i < 256; ++i)
+    table_[i] = static_cast<std::uint32_t>(reversed ? 255 - i : i) * 0x010101u;
+  tableCount_ = 256;
+  qqvers();
+}
+
 void RasterBuffer::qqvvlt(const int* table, int n) {
   n = std::clamp(n, 0, 256);
   for (int i = 0; i < n; ++i) table_[i] = static_cast<std::uint32_t>(table[i]) & 0xFFFFFFu;

@@ -21,6 +21,9 @@ class RasterBuffer {
   int height() const { return height_; }
   bool trueColour() const { return trueColour_; }
 
+  // Until the caller's colour table arrives, index 0 shows the page: black, or white
+  // when reversed. Gives the buffer a grey ramp of that kind and clears it.
+  void givePageColour(bool reversed);
   // qqvvlt: colour table of n entries 0x00RRGGBB (at most 256); the rest stays.
   void qqvvlt(const int* table, int n);
   // qqvclr: current colour for lines and polygons.

@@ -1,0 +1,84 @@
+#include "device/pdf_device.h"
+
+#include "core/state.h"
+#include "core/warnings.h"
+#include "device/platform/pdf.h"
+
+namespace miralt::detail {
+
+bool PdfDevice::start() {
+  DeviceState& device = state().device;
+  const PageState& page = state().page;
+  device.colourDepth = 24;
+  // Plot units to points; a landscape page is drawn on its side of a portrait sheet.
+  device.scale = page.scale * 72.f / 254.f;
+  const bool turned = page.nxp > page.nyp;
+  const double w = static_cast<double>(device.scale) * (turned ? page.nyp : page.nxp);
+  const double h = static_cast<double>(device.scale) * (turned ? page.nxp : page.nyp);
+  if (!qqpdf1(device.plotFileName, w, h, turned)) {
+    WARNIN(36);
+    return false;
+  }
+  return true;
+}
+
+void PdfDevice::toSheet(float x, float y, double& px, double& py) const {
+  const float s = state().device.scale;
+  const PageState& page = state().page;
+  if (page.nxp > page.nyp) {
+    px = s * y, py = s * x;
+  } else {
+    px = s * x, py = s * (static_cast<float>(page.nyp) - y);
+  }
+}
+
+void PdfDevice::draw(float x, float y, int pen) {
+  if (pen == kPdfWidth) {  // a width, not a point
+    qqpdf2(state().device.scale * x, 0.0, pen);
+    return;
+  }
+  double px, py;
+  toSheet(x, y, px, py);
+  qqpdf2(px, py, pen);
+}
+
+void PdfDevice::colour(int /*value*/, int /*index*/, Rgb rgb) {
+  current_ = rgb;
+  qqpdf3(rgb.r, rgb.g, rgb.b, 0);
+  qqpdf3(rgb.r, rgb.g, rgb.b, 1);
+}
+
+bool PdfDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rgb) {
+  double x1, y1, x2, y2;
+  toSheet(static_cast<float>(x), static_cast<float>(y), x1, y1);
+  toSheet(static_cast<float>(x + w), static_cast<float>(y + h), x2, y2);
+  qqpdf3(rgb.r, rgb.g, rgb.b, 1);
+  qqpdf4(x1, y1, x2, y2);
+  // Later polygon fills keep the current colour.
+  qqpdf3(current_.r, current_.g, current_.b, 1);
+  return true;
+}
+
+bool PdfDevice::fillPolygon(const float* x, const float* y, int n) {
+  for (int i = 0; i < n; ++i) draw(x[i], y[i], i == 0 ? kPdfMove : kPdfDraw);
+  qqpdf2(0.0, 0.0, kPdfFill);
+  return true;
+}
+
+void PdfDevice::clip(int x1, int y1, int x2, int y2, bool on) {
+  if (on) {
+    draw(static_cast<float>(x1), static_cast<float>(y1), kPdfClipFrom);
+    draw(static_cast<float>(x2), static_cast<float>(y2), kPdfClipTo);
+  }
+  qqpdf2(0.0, 0.0, kPdfClip);
+}
+
+bool PdfDevice::finish() {
+  if (qqpdf2(0.0, 0.0, kPdfEnd) != 0) {
+    WARNIN(36);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace miralt::detail

@@ -1,0 +1,31 @@
+#pragma once
+// Placeable Windows metafiles: lines, filled boxes and filled polygons on a page whose
+// units are twips (1440 to the inch), origin at the upper left corner, y downwards. The
+// picture has a window origin (0, 0) and the page size as its extent, so readers keep its
+// proportions. One metafile at a time; coordinates are 16-bit in the file.
+#include <string>
+
+namespace miralt::detail {
+
+// qqwmf1b: starts the metafile of a page width x height twips. False when the file cannot
+// be created.
+bool qqwmf1b(const std::string& file, int width, int height);
+
+// qqwmf2: ends the metafile. 0, or 1 when it could not be written completely (or none was
+// open).
+int qqwmf2();
+
+// qqwmf31: the colour (components 0 to 255) and width in twips of lines and polygon fills.
+void qqwmf31(int red, int green, int blue, int width);
+
+// qqwmf4: polylines: pen 3 starts one at the point, 2 continues it, 999 ends it.
+void qqwmf4(int x, int y, int pen);
+
+// qqwmf5: a box of w x h twips from (x, y) filled in a colour, without outline.
+void qqwmf5(int x, int y, int w, int h, int red, int green, int blue);
+
+// qqwmf6: polygons filled in the current colour: op 1 opens one of x points, op 2 adds
+// the point (x, y), op 9 closes and draws it.
+void qqwmf6(int x, int y, int op);
+
+}  // namespace miralt::detail

@@ -1,0 +1,58 @@
+#include "device/wmf_device.h"
+
+#include "core/state.h"
+#include "core/warnings.h"
+#include "device/pixel_mapping.h"
+#include "device/platform/wmf.h"
+
+namespace miralt::detail {
+
+bool WmfDevice::start() {
+  DeviceState& device = state().device;
+  const PageState& page = state().page;
+  device.colourDepth = 24;
+  device.scale = page.scale * 1440.f / 254.f;
+  // Lines a quarter of a millimetre wide, as the wide-line passes of the library expect.
+  penWidth_ = toDevice(device.scale, 2.5f);
+  const float nxp = static_cast<float>(page.nxp), nyp = static_cast<float>(page.nyp);
+  if (!qqwmf1b(device.plotFileName, toDevice(device.scale, nxp), toDevice(device.scale, nyp))) {
+    WARNIN(36);
+    return false;
+  }
+  return true;
+}
+
+void WmfDevice::draw(float x, float y, int pen) {
+  const float s = state().device.scale;
+  qqwmf4(toDevice(s, x), toDevice(s, y), pen);
+}
+
+void WmfDevice::colour(int /*value*/, int /*index*/, Rgb rgb) {
+  qqwmf31(rgb.r, rgb.g, rgb.b, penWidth_);
+}
+
+bool WmfDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rgb) {
+  if (w <= 0 || h <= 0) return true;
+  int dx, dy, dw, dh;
+  toDeviceBox(state().device.scale, x, y, w, h, dx, dy, dw, dh);
+  qqwmf5(dx, dy, dw, dh, rgb.r, rgb.g, rgb.b);
+  return true;
+}
+
+bool WmfDevice::fillPolygon(const float* x, const float* y, int n) {
+  const float s = state().device.scale;
+  qqwmf6(n, 0, 1);
+  for (int i = 0; i < n; ++i) qqwmf6(toDevice(s, x[i]), toDevice(s, y[i]), 2);
+  qqwmf6(0, 0, 9);
+  return true;
+}
+
+bool WmfDevice::finish() {
+  if (qqwmf2() != 0) {
+    WARNIN(36);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace miralt::detail
