@@ -8,11 +8,6 @@
 
 namespace miralt::detail {
 
-State& state() {
-  static State s;
-  return s;
-}
-
 void giveFirstUseValues() {
   State& s = state();
   CoreState& c = s.core;

@@ -22,6 +22,10 @@ struct State {
   ImageState image;
 };
 
-State& state();
+// Inline: every stage of the line pipeline asks for it once per point.
+inline State& state() {
+  static State s;
+  return s;
+}
 
 }  // namespace miralt::detail

@@ -65,19 +65,23 @@ void RecordBuffer::append(std::string_view item) {
 }
 
 void RecordBuffer::appendPostScript(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t blank = text.find(' ', start);
-    std::size_t end = blank == std::string_view::npos ? text.size() : blank + 1;
-    std::string_view word = text.substr(start, end - start);
-    start = end;
+  // Words end after their blank; a plain loop, as every point of a path passes here.
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const char* q = p;
+    while (q < end && *q != ' ') ++q;
+    if (q < end) ++q;
+    const std::size_t len = static_cast<std::size_t>(q - p);
     // A lone blank is dropped, so runs of blanks collapse to one; the last piece stays.
-    if (word == " " && start < text.size()) continue;
-    if (pending_.size() + word.size() > kCapacity) {
-      writeRecord(pending_);
-      pending_.clear();
+    if (!(len == 1 && *p == ' ' && q < end)) {
+      if (pending_.size() + len > kCapacity) {
+        writeRecord(pending_);
+        pending_.clear();
+      }
+      pending_.append(p, len);
     }
-    pending_.append(word);
+    p = q;
   }
 }
 

@@ -158,6 +158,11 @@ void RasterBuffer::qqvlin(int x1, int y1, int x2, int y2) {
   if (std::max(x1, x2) < clipX1_ || std::min(x1, x2) > clipX2_ || std::max(y1, y2) < clipY1_ ||
       std::min(y1, y2) > clipY2_)
     return;
+  if (x1 == x2 && y1 == y2) {  // dense curves hit the same pixel again and again
+    put(x1, y1, current_);
+    mark(x1, y1, x1, y1);
+    return;
+  }
   // A segment reaching far beyond the buffer is cut first, so its cost stays with the
   // pixels it can touch.
   const long long reach = 4LL * (width_ + height_);

@@ -1,0 +1,74 @@
+// Draws one damped curve of N points in a framed, labelled axis system and writes the plot
+// file of the chosen output. Usage: damped_curve KEYWORD N
+// The file is named as every plot file of that output and replaced on each run. On stderr
+// the program reports how much memory the library added beyond the caller's arrays.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "miralt.h"
+
+namespace {
+
+// Resident memory in kB from /proc/self/status ("VmRSS" now, "VmHWM" the peak so far).
+long statusKilobytes(const char* field) {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (f == nullptr) return -1;
+  char line[256];
+  long value = -1;
+  const std::size_t len = std::strlen(field);
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    if (std::strncmp(line, field, len) == 0 && line[len] == ':') {
+      value = std::atol(line + len + 1);
+      break;
+    }
+  }
+  std::fclose(f);
+  return value;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s KEYWORD N\n", argv[0]);
+    return 2;
+  }
+  const long n = std::atol(argv[2]);
+  if (n < 2 || n > 100000000) {
+    std::fprintf(stderr, "%s: N must lie between 2 and 10^8\n", argv[0]);
+    return 2;
+  }
+
+  // Ten seconds of a damped vibration, sampled evenly.
+  std::vector<float> t(static_cast<std::size_t>(n));
+  std::vector<float> y(static_cast<std::size_t>(n));
+  for (long i = 0; i < n; ++i) {
+    const double ti = 10.0 * static_cast<double>(i) / static_cast<double>(n - 1);
+    t[i] = static_cast<float>(ti);
+    y[i] = static_cast<float>(2.5 * std::exp(-0.3 * ti) * std::cos(3.0 * ti));
+  }
+  const long residentBefore = statusKilobytes("VmRSS");
+
+  using namespace miralt;
+  METAFL(argv[1]);
+  FILMOD("delete");
+  MIRINI();
+  PAGERA();
+  COMPLX();
+  AXSPOS(350, 1425);
+  AXSLEN(2000, 1150);
+  NAME("Time (s)", "x");
+  NAME("Displacement", "y");
+  TITLIN("Damped Vibration", 1);
+  GRAF(0.0f, 10.0f, 0.0f, 2.0f, -3.0f, 3.0f, -3.0f, 1.0f);
+  TITLE();
+  COLOR("red");
+  CURVE(t.data(), y.data(), static_cast<int>(n));
+  MIRFIN();
+
+  std::fprintf(stderr, "library memory: %ld kB\n", statusKilobytes("VmHWM") - residentBefore);
+  return 0;
+}
