@@ -152,16 +152,9 @@ void WARNIN(int n) {
 }
 
 void WARNI1(int n, int value) {
-  ensureFirstUse();
-  ++state().core.warningCount;
-  if (!printing()) return;
-  ERRMES(n);
-  QQERRFIL();
-  std::string line = warningLine(n, state().core.messageBuffer);
-  line += "   (";
-  appendI(line, value, (value >= 10000 || value < -999) ? 8 : 4);
-  line += ')';
-  writeMessageLine(line);
+  std::string text;
+  appendI(text, value, (value >= 10000 || value < -999) ? 8 : 4);
+  WARNC1(n, text);
 }
 
 void WARNC1(int n, std::string_view value) {

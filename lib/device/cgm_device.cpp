@@ -2,17 +2,12 @@
 
 #include "core/date_time.h"
 #include "core/fixed_format.h"
+#include "core/rounding.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "miralt.h"
 
 namespace miralt::detail {
-
-namespace {
-
-int rounded(float v) { return static_cast<int>(v + 0.5f); }
-
-}  // namespace
 
 bool CgmDevice::start() {
   State& st = state();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/rounding.h"
 #include "core/state.h"
 #include "device/primitives.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr float kSheets[4][2] = {
     {11880.f, 8400.f}, {16800.f, 11880.f}, {23760.f, 16800.f}, {33600.f, 23760.f}};
 
-int rounded(float v) { return static_cast<int>(v + 0.5f); }
 
 char* put(char* out, int v) { return std::to_chars(out, out + 12, v).ptr; }
 

@@ -4,6 +4,7 @@
 
 #include "core/date_time.h"
 #include "core/fixed_format.h"
+#include "core/rounding.h"
 #include "core/state.h"
 #include "device/primitives.h"
 #include "device/window_scale.h"
@@ -12,7 +13,6 @@ namespace miralt::detail {
 
 namespace {
 
-int rounded(float v) { return static_cast<int>(v + 0.5f); }
 
 // The integers separated by commas, as the items of a call.
 std::string joined(std::initializer_list<int> values) {

@@ -2,10 +2,12 @@
 // Plot coordinates to the pixels of the screen window and the raster buffer.
 #include <vector>
 
+#include "core/rounding.h"
+
 namespace miralt::detail {
 
 // A plot coordinate in device units: scaled, plus 0.5, truncated toward zero.
-inline int toDevice(float scale, float v) { return static_cast<int>(scale * v + 0.5f); }
+inline int toDevice(float scale, float v) { return rounded(scale * v); }
 
 // A box of plot coordinates as device pixels: the corners are mapped, not the sizes, so
 // neighbouring boxes meet without gaps; a box never shrinks below one pixel.

@@ -8,6 +8,7 @@
 
 #include "core/date_time.h"
 #include "core/fixed_format.h"
+#include "core/rounding.h"
 #include "core/state.h"
 #include "miralt.h"
 
@@ -104,8 +105,6 @@ constexpr std::string_view kPrologue[] = {
 };
 
 constexpr float kPointsPerUnit = 0.14173229f;  // 72/508: device units of 0.05 mm to points
-
-int rounded(float v) { return static_cast<int>(v + 0.5f); }
 
 // "(I5,1X,I5,A)": a point with its operator.
 void sendPoint(RecordBuffer& out, int x, int y, std::string_view op) {

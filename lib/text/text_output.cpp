@@ -5,6 +5,7 @@
 
 #include "core/fixed_format.h"
 #include "core/level.h"
+#include "core/rounding.h"
 #include "core/state.h"
 #include "core/warnings.h"
 #include "line/pipeline.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr int kCodeCapacity = 256;
 
 TextState& text() { return state().text; }
-
-int nearest(float v) { return static_cast<int>(v + 0.5f); }
 
 int fieldValue(float v) { return static_cast<int>(std::lround(v)); }
 
@@ -55,7 +54,7 @@ int codesOf(std::string_view s, std::int32_t* codes) {
   return n;
 }
 
-int reducedHeight() { return nearest(static_cast<float>(text().height) * text().exponentSize); }
+int reducedHeight() { return rounded(static_cast<float>(text().height) * text().exponentSize); }
 
 }  // namespace
 
@@ -197,7 +196,7 @@ int NLMESS(std::string_view s) {
     ALFCHA(code);
     const float x = t.penX - t.cosAngle * t.gapPoints;
     const float y = t.penY + t.sinAngle * t.gapPoints;
-    length = std::max(length, nearest(std::sqrt(x * x + y * y)));
+    length = std::max(length, rounded(std::sqrt(x * x + y * y)));
   }
   t.measuring = false;
   if (t.height != height) HEIGHT(height);

@@ -18,6 +18,7 @@
 #include "device/primitives.h"
 #include "line/pipeline.h"
 #include "miralt.h"
+#include "support/recording_device.h"
 #include "support/scratch.h"
 
 namespace miralt::detail {
@@ -30,29 +31,18 @@ struct Segment {
   float x1, y1, x2, y2;
 };
 
-// Records what reaches the output, in plot coordinates.
-class RecordingDevice : public Device {
- public:
-  explicit RecordingDevice(bool fills) : fills_(fills) {}
-  bool start() override { return true; }
-  void draw(float x, float y, int pen) override {
-    if (pen == 2) segments.push_back({lastX_, lastY_, x, y});
-    if (pen == 2 || pen == 3) lastX_ = x, lastY_ = y;
-  }
-  void colour(int, int, Rgb) override {}
-  bool fillPolygon(const float*, const float*, int n) override {
-    polygonPoints.push_back(n);
-    return fills_;
-  }
-  bool finish() override { return false; }
+using testing::RecordingDevice;
 
-  std::vector<Segment> segments;
-  std::vector<int> polygonPoints;
-
- private:
-  bool fills_;
-  float lastX_ = 0.f, lastY_ = 0.f;
-};
+// The drawn pieces of the recorded points, in plot coordinates.
+std::vector<Segment> segments(const RecordingDevice& d) {
+  std::vector<Segment> out;
+  float lastX = 0.f, lastY = 0.f;
+  for (const testing::DevicePoint& p : d.points) {
+    if (p.pen == 2) out.push_back({lastX, lastY, p.x, p.y});
+    if (p.pen == 2 || p.pen == 3) lastX = p.x, lastY = p.y;
+  }
+  return out;
+}
 
 class AreaFillTest : public miralt::testing::LibraryTest {
  protected:
@@ -62,7 +52,8 @@ class AreaFillTest : public miralt::testing::LibraryTest {
     METAFL("HPA4");
     SETFIL("fill.hpgl");
     MIRINI();
-    auto device = std::make_unique<RecordingDevice>(fills);
+    auto device = std::make_unique<RecordingDevice>();
+    device->fillsPolygons = fills;
     RecordingDevice& d = *device;
     state().device.device = std::move(device);
     return d;
@@ -76,8 +67,8 @@ TEST_F(AreaFillTest, SolidPatternUsesTheDeviceFillWhereThereIsOne) {
   RecordingDevice& d = open(true);
   SHDPAT(16);
   AREAF(kSquareX, kSquareY, 4);
-  EXPECT_EQ(d.polygonPoints, std::vector<int>{4});
-  EXPECT_TRUE(d.segments.empty());
+  EXPECT_EQ(d.polygonSizes, std::vector<int>{4});
+  EXPECT_TRUE(segments(d).empty());
 }
 
 TEST_F(AreaFillTest, SolidPatternOnTheScreenIsTheWindowsFill) {
@@ -104,18 +95,19 @@ TEST_F(AreaFillTest, SolidPatternElsewhereIsOutlineAndLinesTwoApart) {
   SHDPAT(16);
   AREAF(kSquareX, kSquareY, 4);
   QQSTRK();
-  ASSERT_GE(d.segments.size(), 4u);
+  const std::vector<Segment> drawn = segments(d);
+  ASSERT_GE(drawn.size(), 4u);
   // The outline comes first, from point 1 round to point 1.
   const float outline[4][4] = {{100, 100, 1100, 100}, {1100, 100, 1100, 1100},
                                {1100, 1100, 100, 1100}, {100, 1100, 100, 100}};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_FLOAT_EQ(d.segments[i].x1, outline[i][0]);
-    EXPECT_FLOAT_EQ(d.segments[i].y1, outline[i][1]);
-    EXPECT_FLOAT_EQ(d.segments[i].x2, outline[i][2]);
-    EXPECT_FLOAT_EQ(d.segments[i].y2, outline[i][3]);
+    EXPECT_FLOAT_EQ(drawn[i].x1, outline[i][0]);
+    EXPECT_FLOAT_EQ(drawn[i].y1, outline[i][1]);
+    EXPECT_FLOAT_EQ(drawn[i].x2, outline[i][2]);
+    EXPECT_FLOAT_EQ(drawn[i].y2, outline[i][3]);
   }
   // Then horizontal lines across the square on every second plot unit.
-  std::vector<Segment> lines(d.segments.begin() + 4, d.segments.end());
+  std::vector<Segment> lines(drawn.begin() + 4, drawn.end());
   ASSERT_EQ(lines.size(), 500u);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_FLOAT_EQ(lines[i].y1, 100.f + 2.f * static_cast<float>(i));
@@ -138,11 +130,11 @@ TEST_F(AreaFillTest, CrossedPatternsHatchTwoFamiliesAtRightAngles) {
     SHDPAT(c.pattern);
     AREAF(kSquareX, kSquareY, 4);
     QQSTRK();
-    EXPECT_TRUE(d.polygonPoints.empty());
+    EXPECT_TRUE(d.polygonSizes.empty());
     // Lines at 45 degrees rise to the right on the page (y grows downwards); each family
     // is told apart by its direction and placed by its distance from the origin.
     std::map<int, std::vector<float>> families;  // angle -> distances
-    for (const Segment& s : d.segments) {
+    for (const Segment& s : segments(d)) {
       const double dx = s.x2 - s.x1, dy = s.y1 - s.y2;
       ASSERT_GT(std::hypot(dx, dy), 1.0);
       const double degrees = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
@@ -169,14 +161,14 @@ TEST_F(AreaFillTest, DashedHatchKeepsTheCallersLineStyle) {
   STRTQQ(0.f, 0.f);
   CONNQQ(13.f, 0.f);
   QQSTRK();
-  d.segments.clear();
+  d.points.clear();
   const LineState before = state().line;
   SHDPAT(17);  // horizontal lines 27 apart drawn with sparse dots
   AREAF(kSquareX, kSquareY, 4);
   QQSTRK();
   // Dots of length 1 every 21 units: far more pieces than hatch lines.
-  EXPECT_GT(d.segments.size(), 37u * 40u);
-  for (const Segment& s : d.segments) EXPECT_LE(std::fabs(s.x2 - s.x1), 1.01f);
+  EXPECT_GT(segments(d).size(), 37u * 40u);
+  for (const Segment& s : segments(d)) EXPECT_LE(std::fabs(s.x2 - s.x1), 1.01f);
   const LineState& after = state().line;
   EXPECT_EQ(after.dash, before.dash);
   EXPECT_EQ(after.dashCount, before.dashCount);
@@ -205,7 +197,7 @@ TEST_F(AreaFillTest, BadArgumentsWarn) {
             " <<<< Warning   2: Incorrect parameter in AREAF!   (   2)\n");
   EXPECT_EQ(state().line.fill.pattern, 4);
   QQSTRK();
-  EXPECT_TRUE(d.segments.empty());
+  EXPECT_TRUE(segments(d).empty());
 }
 
 TEST_F(AreaFillTest, SolidPatternOnAPlotterFileIsOutlineAndLines) {

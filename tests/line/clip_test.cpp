@@ -15,19 +15,6 @@ using ClipTest = miralt::testing::LineTest;
 // The window of an axis system with the default clipping margin.
 void axisWindow() { ClipTest::setWindow(351, 277, 2348, 1424); }
 
-void polyline(std::initializer_list<std::pair<float, float>> points) {
-  bool first = true;
-  for (auto [x, y] : points) {
-    if (first) {
-      QQMOVE(x, y);
-    } else {
-      QQDRAW(x, y);
-    }
-    first = false;
-  }
-  QQSTRK();
-}
-
 TEST_F(ClipTest, RectangleWindow) {
   axisWindow();
   struct Case {

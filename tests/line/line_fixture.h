@@ -1,9 +1,12 @@
 #pragma once
 // A page-level library with a recording output and the whole default page as clipping window.
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state.h"
+#include "line/pipeline.h"
 #include "support/recording_device.h"
 #include "support/scratch.h"
 
@@ -21,6 +24,20 @@ class LineTest : public LibraryTest {
   static void setCircle(float x, float y, float r) {
     detail::LineState& l = detail::state().line;
     l.circleClip = 1, l.circleX = x, l.circleY = y, l.circleRadius = r;
+  }
+
+  // One polyline through the buffer and the stroke stage.
+  static void polyline(std::initializer_list<std::pair<float, float>> points) {
+    bool first = true;
+    for (auto [x, y] : points) {
+      if (first) {
+        detail::QQMOVE(x, y);
+      } else {
+        detail::QQDRAW(x, y);
+      }
+      first = false;
+    }
+    detail::QQSTRK();
   }
 
   // The recorded points as "M x y" / "D x y" words, for exact comparisons.

@@ -16,18 +16,6 @@ using testing::DevicePoint;
 
 class WideLinesTest : public miralt::testing::LineTest {
  protected:
-  void polyline(std::initializer_list<std::pair<float, float>> points) {
-    bool first = true;
-    for (auto [x, y] : points) {
-      if (first) {
-        QQMOVE(x, y);
-      } else {
-        QQDRAW(x, y);
-      }
-      first = false;
-    }
-    QQSTRK();
-  }
   bool hasPoint(float x, float y, float tolerance = 1e-3f) const {
     return std::any_of(device.points.begin(), device.points.end(), [&](const DevicePoint& p) {
       return std::fabs(p.x - x) <= tolerance && std::fabs(p.y - y) <= tolerance;

@@ -27,11 +27,17 @@ class RecordingDevice : public detail::Device {
     colours.push_back({value, index, rgb});
   }
   void lineWidth(int width) override { widths.push_back(width); }
+  bool fillPolygon(const float*, const float*, int n) override {
+    polygonSizes.push_back(n);
+    return fillsPolygons;
+  }
   bool finish() override { return false; }
 
   std::vector<DevicePoint> points;
   std::vector<ColourCall> colours;
   std::vector<int> widths;
+  std::vector<int> polygonSizes;  // points of each polygon offered to the device fill
+  bool fillsPolygons = false;     // whether this output fills polygons itself
 };
 
 // Installs a recording output at page level and returns it (owned by the state block).

@@ -23,6 +23,25 @@ int descriptor(int unit) {
   return descriptorPlusOne[static_cast<std::size_t>(unit)] - 1;
 }
 
+// Repeats step (a read or a write of the bytes left from offset done) until nbyt bytes
+// have moved. A step moving nothing is the end of the file when reading, a refusal when
+// writing. Returns the bytes moved, or -1 when the unit is not open or nothing moved
+// before a failure.
+template <typename Step>
+int transfer(int unit, int nbyt, bool zeroIsEnd, Step step) {
+  const int fd = descriptor(unit);
+  if (fd < 0) return -1;
+  int done = 0;
+  while (done < nbyt) {
+    const ssize_t n = step(fd, done, nbyt - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0 && zeroIsEnd) break;
+    if (n <= 0) return done > 0 ? done : -1;
+    done += static_cast<int>(n);
+  }
+  return done;
+}
+
 }  // namespace
 
 void c_openfl(std::string_view name, int unit, int mode, int& status) {
@@ -58,42 +77,15 @@ void c_closfl(int unit, int& status) {
 }
 
 void c_writfl(int unit, const char* buffer, int nbyt, int& count) {
-  const int fd = descriptor(unit);
-  if (fd < 0) {
-    count = -1;
-    return;
-  }
-  int done = 0;
-  while (done < nbyt) {
-    const ssize_t n = ::write(fd, buffer + done, static_cast<std::size_t>(nbyt - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      count = done > 0 ? done : -1;
-      return;
-    }
-    done += static_cast<int>(n);
-  }
-  count = done;
+  count = transfer(unit, nbyt, false, [buffer](int fd, int done, int left) {
+    return ::write(fd, buffer + done, static_cast<std::size_t>(left));
+  });
 }
 
 void c_readfl(int unit, char* buffer, int nbyt, int& count) {
-  const int fd = descriptor(unit);
-  if (fd < 0) {
-    count = -1;
-    return;
-  }
-  int done = 0;
-  while (done < nbyt) {
-    const ssize_t n = ::read(fd, buffer + done, static_cast<std::size_t>(nbyt - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      count = done > 0 ? done : -1;
-      return;
-    }
-    if (n == 0) break;
-    done += static_cast<int>(n);
-  }
-  count = done;
+  count = transfer(unit, nbyt, true, [buffer](int fd, int done, int left) {
+    return ::read(fd, buffer + done, static_cast<std::size_t>(left));
+  });
 }
 
 void c_posifl(int unit, int position, int& status) {
