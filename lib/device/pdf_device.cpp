@@ -65,6 +65,14 @@ bool PdfDevice::fillPolygon(const float* x, const float* y, int n) {
   return true;
 }
 
+void PdfDevice::image(const std::uint8_t* rgb, int w, int h, float x, float y, float width,
+                      float height, bool maskWhite) {
+  double x1, y1, x2, y2;
+  toSheet(x, y, x1, y1);
+  toSheet(x + width, y + height, x2, y2);
+  qqpdf7(rgb, w, h, x1, y1, x2, y2, maskWhite);
+}
+
 void PdfDevice::clip(int x1, int y1, int x2, int y2, bool on) {
   if (on) {
     draw(static_cast<float>(x1), static_cast<float>(y1), kPdfClipFrom);

@@ -11,6 +11,8 @@ class PdfDevice : public Device {
   void colour(int value, int index, Rgb rgb) override;
   bool fillBox(int x, int y, int w, int h, int value, Rgb rgb) override;
   bool fillPolygon(const float* x, const float* y, int n) override;
+  void image(const std::uint8_t* rgb, int w, int h, float x, float y, float width, float height,
+             bool maskWhite) override;
   void clip(int x1, int y1, int x2, int y2, bool on) override;
   bool finish() override;
 

@@ -280,6 +280,55 @@ void checkPostScriptImage(bool portrait) {
   EXPECT_FALSE(isRed(bx + bw / 2.0, by + bh + 3));
 }
 
+// A red block written into the image of a PDF page over a blue page-wide area, rendered
+// at 72 dpi: the red lies where the pixels lie on the page; the blue stays visible around
+// it only when white is transparent.
+void checkPdfImage(bool portrait, bool maskWhite) {
+  METAFL("PDF");
+  SETFIL("image.pdf");
+  if (portrait) std::swap(state().page.width, state().page.height);
+  MIRINI();
+  const int nxp = state().page.nxp, nyp = state().page.nyp;
+  SETRGB(0.f, 0.f, 1.f);
+  SHDPAT(16);
+  const int ax[] = {0, nxp, nxp, 0}, ay[] = {0, 0, nyp, nyp};
+  AREAF(ax, ay, 4);
+  IMGINI();
+  const RasterBuffer& b = *imagePixels();
+  const int pw = b.width(), ph = b.height();
+  state().image.trueColour = 1;
+  state().image.transparency = maskWhite ? 0 : -1;
+  const int bx = 200, by = 150, bw = 100, bh = 50;
+  std::vector<char> red(static_cast<std::size_t>(bw) * bh * 3, 0);
+  for (std::size_t i = 0; i < red.size(); i += 3) red[i] = '\xFF';
+  WPIXLS(red.data(), bx, by, bw, bh);
+  const float s = state().device.scale;
+  IMGFIN();
+  MIRFIN();
+
+  const auto rendered = miralt::testing::runCommand("pdftoppm -r 72 -singlefile image.pdf page 2>&1");
+  ASSERT_EQ(rendered.status, 0) << rendered.output;
+  const Ppm page = readPpm("page.ppm");
+  ASSERT_EQ(page.width, static_cast<int>(s * nxp + 0.5f));
+  // The colour at a pixel of the buffer, as the page shows it upright.
+  auto at = [&](double px, double py) {
+    const std::uint8_t* c = page.at(static_cast<int>(s * px * nxp / pw), static_cast<int>(s * py * nyp / ph));
+    return c[0] > 200 && c[1] < 60 && c[2] < 60 ? 'r' : c[2] > 200 && c[0] < 60 && c[1] < 60 ? 'b' : '-';
+  };
+  const char around = maskWhite ? 'b' : '-';
+  EXPECT_EQ(at(bx + bw / 2.0, by + bh / 2.0), 'r');
+  EXPECT_EQ(at(bx + 2, by + 2), 'r');
+  EXPECT_EQ(at(bx + bw - 2, by + bh - 2), 'r');
+  EXPECT_EQ(at(bx - 3, by + bh / 2.0), around);
+  EXPECT_EQ(at(bx + bw + 3, by + bh / 2.0), around);
+  EXPECT_EQ(at(bx + bw / 2.0, by - 3), around);
+  EXPECT_EQ(at(bx + bw / 2.0, by + bh + 3), around);
+}
+
+TEST_F(ImageTest, PdfImageOnALandscapePage) { checkPdfImage(false, false); }
+
+TEST_F(ImageTest, PdfImageOnAPortraitPageWithWhiteTransparent) { checkPdfImage(true, true); }
+
 TEST_F(ImageTest, TerminationEndsAnOpenImageMode) {
   open("EPS", "open.eps");
   IMGINI();

@@ -23,9 +23,9 @@ TEST_F(PdfImage, ImagesStandUprightOnPlainAndTurnedSheets) {
     // Either way the page is 400 x 600 points and the image covers (100,100)-(300,300).
     ASSERT_TRUE(turned ? qqpdf1("image.pdf", 600, 400, true) : qqpdf1("image.pdf", 400, 600, false));
     if (turned) {
-      qqpdf7(rgb, 2, 2, 100, 100, 300, 300);
+      qqpdf7(rgb, 2, 2, 100, 100, 300, 300, false);
     } else {
-      qqpdf7(rgb, 2, 2, 100, 500, 300, 300);
+      qqpdf7(rgb, 2, 2, 100, 500, 300, 300, false);
     }
     ASSERT_EQ(qqpdf2(0, 0, kPdfEnd), 0);
     ASSERT_EQ(runCommand("qpdf --check image.pdf >/dev/null 2>&1").status, 0);

@@ -97,16 +97,51 @@ TEST(RasterBuffer, IndexedPixelsFollowTheColourTable) {
   auto b = buffer(4, 1);
   const int table[] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
   b->qqvvlt(table, 4);
-  b->qqvclr(0x0100F000);  // explicit green-ish: nearest entry 2
+  b->qqvclr(0x0100FF00);  // explicit, but exactly entry 2: the buffer stays indexed
   b->qqvlin(0, 0, 0, 0);
+  EXPECT_FALSE(b->trueColour());
   EXPECT_EQ(b->qqvrpx(0, 0, 0), 2);
-  EXPECT_EQ(b->qqvrpx(0, 0, 1), 0x0100FF00);
   const int changed[] = {0x000000, 0xFF0000, 0x123456};
   b->qqvvlt(changed, 3);
   EXPECT_EQ(b->qqvrpx(0, 0, 1), 0x01563412);  // the pixel shows the new entry
   std::uint8_t rgb[12];
   b->rowRgb(0, rgb);
   EXPECT_EQ((std::vector<int>(rgb, rgb + 6)), (std::vector<int>{0x12, 0x34, 0x56, 0, 0, 0}));
+}
+
+TEST(RasterBuffer, ExplicitColoursOutsideTheTableMakeTheBufferTrueColour) {
+  // Each way of drawing an explicit colour: current colour, box fill, pixel, row.
+  const std::vector<void (*)(RasterBuffer&)> draws = {
+      [](RasterBuffer& b) { b.qqvclr(0x01F2F2F2), b.qqvlin(1, 0, 1, 0); },
+      [](RasterBuffer& b) { b.qqvfll(1, 0, 1, 1, 0x01F2F2F2); },
+      [](RasterBuffer& b) { b.qqvwpx(1, 0, 0x01F2F2F2); },
+      [](RasterBuffer& b) {
+        const std::uint8_t grey[] = {0xF2, 0xF2, 0xF2};
+        b.qqvrow(grey, 1, 0, 1, 1);
+      },
+  };
+  for (std::size_t k = 0; k < draws.size(); ++k) {
+    SCOPED_TRACE(k);
+    auto b = buffer(3, 1);
+    const int table[] = {0x000000, 0xFF0000, 0xFF0000, 0xFFFFFF};
+    b->qqvvlt(table, 4);
+    b->qqvwpx(0, 0, 2);  // drawn before: keeps its colour and its index
+    draws[k](*b);
+    ASSERT_TRUE(b->trueColour());
+    EXPECT_EQ(b->qqvrpx(1, 0, 1), 0x01F2F2F2);
+    EXPECT_EQ(b->qqvrpx(1, 0, 0), 3);  // nearest entry
+    EXPECT_EQ(b->qqvrpx(0, 0, 0), 2);  // not 1, though 1 shows the same red
+    EXPECT_EQ(b->qqvrpx(0, 0, 1), 0x010000FF);
+    const std::uint8_t expected[] = {255, 0, 0, 0xF2, 0xF2, 0xF2, 0, 0, 0};
+    EXPECT_EQ(std::vector<std::uint8_t>(b->row(0), b->row(0) + 9),
+              std::vector<std::uint8_t>(expected, expected + 9));
+    // Indices written later still read back exactly; erasing gives the page colour.
+    b->qqvwpx(2, 0, 1);
+    EXPECT_EQ(b->qqvrpx(2, 0, 0), 1);
+    b->qqvers();
+    EXPECT_EQ(b->qqvrpx(1, 0, 1), 0x01000000);
+    EXPECT_EQ(b->qqvrpx(1, 0, 0), 0);
+  }
 }
 
 TEST(RasterBuffer, TrueColourKeepsExplicitColoursExactly) {
@@ -135,9 +170,9 @@ TEST(RasterBuffer, RowsAndRectanglesRoundTrip) {
     ASSERT_TRUE(b->qqvrow(rgb, 3, 3, 2, 1));
     std::uint8_t rect[12] = {};
     ASSERT_TRUE(b->qqvrdr(rect, 3, 2, 2, 2, 1));
-    if (depth == 24) {  // an indexed buffer keeps the nearest grey instead
-      EXPECT_EQ((std::vector<int>(rect + 6, rect + 12)), (std::vector<int>{10, 20, 30, 40, 50, 60}));
-    }
+    EXPECT_EQ((std::vector<int>(rect + 6, rect + 12)), (std::vector<int>{10, 20, 30, 40, 50, 60}));
+    ASSERT_TRUE(b->qqvrdr(back, 1, 2, 3, 1, 0));  // the indices survive the colours
+    EXPECT_EQ((std::vector<int>(back, back + 3)), (std::vector<int>{1, 2, 3})) << depth;
     // Outside the buffer nothing is read or written.
     EXPECT_FALSE(b->qqvrdr(rect, 4, 0, 2, 1, 0));
     EXPECT_FALSE(b->qqvrow(indices, 3, 0, 3, 0));

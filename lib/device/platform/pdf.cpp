@@ -264,11 +264,13 @@ void qqpdf4(double x1, double y1, double x2, double y2) {
   cairo_fill(d.cr);
 }
 
-void qqpdf7(const std::uint8_t* rgb, int w, int h, double x1, double y1, double x2, double y2) {
+void qqpdf7(const std::uint8_t* rgb, int w, int h, double x1, double y1, double x2, double y2,
+            bool maskWhite) {
   PdfDocument& d = document();
   if (!d.cr || w <= 0 || h <= 0) return;
   strokePending(d);
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_surface_t* image =
+      cairo_image_surface_create(maskWhite ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h);
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(image);
     return;
@@ -278,8 +280,11 @@ void qqpdf7(const std::uint8_t* rgb, int w, int h, double x1, double y1, double 
   const int stride = cairo_image_surface_get_stride(image);
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < w; ++x, rgb += 3)
-      row[x] = static_cast<std::uint32_t>(rgb[0]) << 16 | rgb[1] << 8 | rgb[2];
+    for (int x = 0; x < w; ++x, rgb += 3) {
+      const std::uint32_t colour = static_cast<std::uint32_t>(rgb[0]) << 16 | rgb[1] << 8 | rgb[2];
+      // Opaque pixels; with the mask, white ones fully transparent (zero, premultiplied).
+      row[x] = maskWhite && colour == 0xFFFFFFu ? 0u : 0xFF000000u | colour;
+    }
   }
   cairo_surface_mark_dirty(image);
   // The corners in page coordinates, where the image stands upright.

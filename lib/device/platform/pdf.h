@@ -38,7 +38,8 @@ void qqpdf4(double x1, double y1, double x2, double y2);
 
 // qqpdf7: an image of w x h pixels (rows from the top, R, G, B bytes) placed with its
 // upper left corner at (x1, y1) and its lower right corner at (x2, y2), as the page shows
-// them; pixels stay sharp.
-void qqpdf7(const std::uint8_t* rgb, int w, int h, double x1, double y1, double x2, double y2);
+// them; pixels stay sharp. With maskWhite the white pixels leave the page beneath visible.
+void qqpdf7(const std::uint8_t* rgb, int w, int h, double x1, double y1, double x2, double y2,
+            bool maskWhite);
 
 }  // namespace miralt::detail

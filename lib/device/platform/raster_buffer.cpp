@@ -40,8 +40,7 @@ bool cutSegment(double& x1, double& y1, double& x2, double& y2, double xmin, dou
 
 }  // namespace
 
-RasterBuffer::RasterBuffer(int width, int height, bool trueColour)
-    : width_(width), height_(height), trueColour_(trueColour) {
+RasterBuffer::RasterBuffer(int width, int height) : width_(width), height_(height) {
   // A grey ramp until the caller gives its table.
   for (int i = 0; i < 256; ++i) table_[i] = static_cast<std::uint32_t>(i) * 0x010101u;
   clipX2_ = width - 1, clipY2_ = height - 1;
@@ -55,10 +54,11 @@ std::unique_ptr<RasterBuffer> RasterBuffer::qqvini(int width, int height, int de
       static_cast<std::size_t>(width) >
           std::numeric_limits<std::size_t>::max() / bytes / static_cast<std::size_t>(height))
     return nullptr;
-  std::unique_ptr<RasterBuffer> buffer(new (std::nothrow) RasterBuffer(width, height, depth == 24));
+  std::unique_ptr<RasterBuffer> buffer(new (std::nothrow) RasterBuffer(width, height));
   if (!buffer) return nullptr;
   try {
-    buffer->pixels_.assign(static_cast<std::size_t>(width) * height * bytes, 0);
+    (depth == 24 ? buffer->rgb_ : buffer->indices_)
+        .assign(static_cast<std::size_t>(width) * height * bytes, 0);
   } catch (const std::bad_alloc&) {
     return nullptr;
   } catch (const std::length_error&) {
@@ -98,7 +98,7 @@ RasterBuffer::Colour RasterBuffer::resolve(int value) const {
   Colour c;
   if (isExplicit(value)) {
     c.r = value & 0xFF, c.g = value >> 8 & 0xFF, c.b = value >> 16 & 0xFF;
-    if (!trueColour_) c.index = static_cast<std::uint8_t>(nearestIndex(c.r, c.g, c.b));
+    if (hasIndices()) c.index = static_cast<std::uint8_t>(nearestIndex(c.r, c.g, c.b));
   } else {
     c.index = static_cast<std::uint8_t>(((value % 256) + 256) % 256);
     const std::uint32_t e = table_[c.index];
@@ -107,7 +107,30 @@ RasterBuffer::Colour RasterBuffer::resolve(int value) const {
   return c;
 }
 
-void RasterBuffer::qqvclr(int value) { current_ = resolve(value); }
+RasterBuffer::Colour RasterBuffer::take(int value) {
+  const Colour c = resolve(value);
+  if (isExplicit(value) && !trueColour() &&
+      table_[c.index] != (static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b)) {
+    becomeTrueColour();  // without the memory for it, the nearest entry has to do
+  }
+  return c;
+}
+
+bool RasterBuffer::becomeTrueColour() {
+  try {
+    rgb_.resize(indices_.size() * 3);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  std::uint8_t* p = rgb_.data();
+  for (std::uint8_t index : indices_) {
+    const std::uint32_t e = table_[index];
+    *p++ = e >> 16 & 0xFF, *p++ = e >> 8 & 0xFF, *p++ = e & 0xFF;
+  }
+  return true;
+}
+
+void RasterBuffer::qqvclr(int value) { current_ = take(value); }
 
 void RasterBuffer::mark(int x1, int y1, int x2, int y2) {
   if (boxX2_ < boxX1_) {
@@ -122,11 +145,11 @@ void RasterBuffer::span(int y, int x1, int x2, Colour c) {
   if (y < clipY1_ || y > clipY2_) return;
   x1 = std::max(x1, clipX1_), x2 = std::min(x2, clipX2_);
   if (x1 > x2) return;
-  std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x1) * bytesPerPixel();
-  if (trueColour_) {
+  const std::size_t first = static_cast<std::size_t>(y) * width_ + x1;
+  if (hasIndices()) std::fill_n(indices_.begin() + first, x2 - x1 + 1, c.index);
+  if (trueColour()) {
+    std::uint8_t* p = rgb_.data() + 3 * first;
     for (int x = x1; x <= x2; ++x, p += 3) p[0] = c.r, p[1] = c.g, p[2] = c.b;
-  } else {
-    std::fill(p, p + (x2 - x1 + 1), c.index);
   }
   mark(x1, y, x2, y);
 }
@@ -197,7 +220,7 @@ void RasterBuffer::qqvpol(const int* x, const int* y, int n) {
 
 void RasterBuffer::qqvfll(int x, int y, int w, int h, int value) {
   if (w <= 0 || h <= 0) return;
-  const Colour c = resolve(value);
+  const Colour c = take(value);
   const int y1 = std::max(y, clipY1_);
   const long long y2 = std::min(static_cast<long long>(y) + h - 1, static_cast<long long>(clipY2_));
   const long long x2 = std::min(static_cast<long long>(x) + w - 1, static_cast<long long>(clipX2_));
@@ -206,12 +229,8 @@ void RasterBuffer::qqvfll(int x, int y, int w, int h, int value) {
 
 void RasterBuffer::qqvers() {
   const Colour c = resolve(0);
-  if (trueColour_) {
-    for (std::size_t i = 0; i < pixels_.size(); i += 3)
-      pixels_[i] = c.r, pixels_[i + 1] = c.g, pixels_[i + 2] = c.b;
-  } else {
-    std::fill(pixels_.begin(), pixels_.end(), c.index);
-  }
+  std::fill(indices_.begin(), indices_.end(), c.index);
+  for (std::size_t i = 0; i < rgb_.size(); i += 3) rgb_[i] = c.r, rgb_[i + 1] = c.g, rgb_[i + 2] = c.b;
   boxX1_ = 0, boxY1_ = 0, boxX2_ = -1, boxY2_ = -1;
 }
 
@@ -226,24 +245,32 @@ void RasterBuffer::qqvclp(int x1, int y1, int x2, int y2, bool on) {
   clipX2_ = std::min(x2, width_ - 1), clipY2_ = std::min(y2, height_ - 1);
 }
 
+int RasterBuffer::indexAt(std::size_t i) const {
+  if (hasIndices()) return indices_[i];
+  return nearestIndex(rgb_[3 * i], rgb_[3 * i + 1], rgb_[3 * i + 2]);
+}
+
+void RasterBuffer::rgbAt(std::size_t i, std::uint8_t* out) const {
+  if (trueColour()) {
+    out[0] = rgb_[3 * i], out[1] = rgb_[3 * i + 1], out[2] = rgb_[3 * i + 2];
+    return;
+  }
+  const std::uint32_t e = table_[indices_[i]];
+  out[0] = e >> 16 & 0xFF, out[1] = e >> 8 & 0xFF, out[2] = e & 0xFF;
+}
+
 int RasterBuffer::qqvrpx(int x, int y, int trueColourFlag) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  const std::uint8_t* p = row(y) + static_cast<std::size_t>(x) * bytesPerPixel();
-  int r, g, b;
-  if (trueColour_) {
-    r = p[0], g = p[1], b = p[2];
-    if (!trueColourFlag) return nearestIndex(r, g, b);
-  } else {
-    if (!trueColourFlag) return p[0];
-    const std::uint32_t e = table_[p[0]];
-    r = e >> 16 & 0xFF, g = e >> 8 & 0xFF, b = e & 0xFF;
-  }
-  return 0x01000000 | b << 16 | g << 8 | r;
+  const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
+  if (!trueColourFlag) return indexAt(i);
+  std::uint8_t c[3];
+  rgbAt(i, c);
+  return 0x01000000 | c[2] << 16 | c[1] << 8 | c[0];
 }
 
 void RasterBuffer::qqvwpx(int x, int y, int value) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  put(x, y, resolve(value));
+  put(x, y, take(value));
   mark(x, y, x, y);
 }
 
@@ -251,17 +278,13 @@ bool RasterBuffer::qqvrdr(std::uint8_t* out, int x, int y, int w, int h,
                           int trueColourFlag) const {
   if (x < 0 || y < 0 || w < 0 || h < 0 || x > width_ - w || y > height_ - h) return false;
   for (int row = y; row < y + h; ++row) {
-    const std::uint8_t* p = this->row(row) + static_cast<std::size_t>(x) * bytesPerPixel();
-    for (int i = 0; i < w; ++i, p += bytesPerPixel()) {
+    const std::size_t first = static_cast<std::size_t>(row) * width_ + x;
+    for (std::size_t i = first; i < first + w; ++i) {
       if (trueColourFlag) {
-        if (trueColour_) {
-          *out++ = p[0], *out++ = p[1], *out++ = p[2];
-        } else {
-          const std::uint32_t e = table_[p[0]];
-          *out++ = e >> 16 & 0xFF, *out++ = e >> 8 & 0xFF, *out++ = e & 0xFF;
-        }
+        rgbAt(i, out);
+        out += 3;
       } else {
-        *out++ = static_cast<std::uint8_t>(trueColour_ ? nearestIndex(p[0], p[1], p[2]) : p[0]);
+        *out++ = static_cast<std::uint8_t>(indexAt(i));
       }
     }
   }
@@ -270,10 +293,13 @@ bool RasterBuffer::qqvrdr(std::uint8_t* out, int x, int y, int w, int h,
 
 bool RasterBuffer::qqvrow(const std::uint8_t* in, int x, int y, int n, int trueColourFlag) {
   if (x < 0 || y < 0 || n < 0 || y >= height_ || x > width_ - n) return false;
+  Colour c;
+  int previous = -1;  // no colour value is negative: runs of one colour are resolved once
   for (int i = 0; i < n; ++i) {
     const int value = trueColourFlag ? 0x01000000 | in[2] << 16 | in[1] << 8 | in[0] : in[0];
     in += trueColourFlag ? 3 : 1;
-    put(x + i, y, resolve(value));
+    if (value != previous) c = take(value), previous = value;
+    put(x + i, y, c);
   }
   if (n > 0) mark(x, y, x + n - 1, y);
   return true;
@@ -286,15 +312,12 @@ bool RasterBuffer::qqvcrp(int& x, int& y, int& w, int& h) const {
 }
 
 void RasterBuffer::rowRgb(int y, std::uint8_t* out) const {
-  const std::uint8_t* p = row(y);
-  if (trueColour_) {
-    std::copy(p, p + static_cast<std::size_t>(width_) * 3, out);
+  const std::size_t first = static_cast<std::size_t>(y) * width_;
+  if (trueColour()) {
+    std::copy_n(rgb_.begin() + 3 * first, 3 * static_cast<std::size_t>(width_), out);
     return;
   }
-  for (int i = 0; i < width_; ++i) {
-    const std::uint32_t e = table_[p[i]];
-    *out++ = e >> 16 & 0xFF, *out++ = e >> 8 & 0xFF, *out++ = e & 0xFF;
-  }
+  for (std::size_t i = first; i < first + width_; ++i, out += 3) rgbAt(i, out);
 }
 
 }  // namespace miralt::detail

@@ -1,6 +1,10 @@
 #pragma once
 // The pixel buffer behind the screen window and the raster outputs: indexed (one byte per
 // pixel, shown through a 256-entry colour table) or true colour (three bytes R, G, B).
+// An indexed buffer becomes true colour at the first explicit colour that no table entry
+// shows exactly, so every colour drawn is kept; it still keeps each pixel's table index
+// (the nearest entry for explicit colours), so index reads stay exact. From then on a
+// change of the table no longer recolours the pixels already drawn.
 // Operations keep the device library's names. Colour values are those of the drawing
 // code: a table index, or an explicit colour 0x01BBGGRR.
 // Pixel (0, 0) is the upper left corner; x grows to the right, y downwards.
@@ -19,7 +23,7 @@ class RasterBuffer {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  bool trueColour() const { return trueColour_; }
+  bool trueColour() const { return !rgb_.empty(); }
 
   // Until the caller's colour table arrives, index 0 shows the page: black, or white
   // when reversed. Gives the buffer a grey ramp of that kind and clears it.
@@ -41,7 +45,7 @@ class RasterBuffer {
 
   // Exact pixel access for the image routines. Positions outside the buffer are ignored
   // (reads give 0). With trueColourFlag 0 a pixel reads as its table index (the nearest
-  // entry on a true-colour buffer); with 1 as the explicit colour 0x01BBGGRR. Writes take
+  // entry for a pixel of an explicit colour); with 1 as the explicit colour 0x01BBGGRR. Writes take
   // any colour value and ignore the clip.
   int qqvrpx(int x, int y, int trueColourFlag) const;
   void qqvwpx(int x, int y, int value);
@@ -53,12 +57,14 @@ class RasterBuffer {
   // qqvcrp: bounding box of the pixels drawn since the last clear; false when none.
   bool qqvcrp(int& x, int& y, int& w, int& h) const;
 
-  // For the file writers and the window.
+  // For the file writers and the window: row y as table indices, or as R, G, B bytes on a
+  // true-colour buffer.
   const std::array<std::uint32_t, 256>& table() const { return table_; }
   const std::uint8_t* row(int y) const {
-    return pixels_.data() + static_cast<std::size_t>(y) * width_ * bytesPerPixel();
+    return trueColour() ? rgb_.data() + static_cast<std::size_t>(y) * width_ * 3
+                        : indices_.data() + static_cast<std::size_t>(y) * width_;
   }
-  int bytesPerPixel() const { return trueColour_ ? 3 : 1; }
+  int bytesPerPixel() const { return trueColour() ? 3 : 1; }
   // Row y as R, G, B bytes (3·width bytes).
   void rowRgb(int y, std::uint8_t* out) const;
 
@@ -66,23 +72,28 @@ class RasterBuffer {
   struct Colour {
     std::uint8_t index = 0, r = 0, g = 0, b = 0;
   };
-  RasterBuffer(int width, int height, bool trueColour);
+  RasterBuffer(int width, int height);
+  // The colour to draw for a value; an explicit colour the indexed buffer cannot show
+  // turns it into true colour first.
+  Colour take(int value);
   Colour resolve(int value) const;
   int nearestIndex(int r, int g, int b) const;
+  bool hasIndices() const { return !indices_.empty(); }
+  int indexAt(std::size_t i) const;                  // pixel i as a table index
+  void rgbAt(std::size_t i, std::uint8_t* out) const;  // pixel i as R, G, B
+  // Adds the true-colour pixels, each its table colour; false when memory is short.
+  bool becomeTrueColour();
   void put(int x, int y, Colour c) {
-    std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel();
-    if (trueColour_) {
-      p[0] = c.r, p[1] = c.g, p[2] = c.b;
-    } else {
-      p[0] = c.index;
-    }
+    const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
+    if (hasIndices()) indices_[i] = c.index;
+    if (trueColour()) rgb_[3 * i] = c.r, rgb_[3 * i + 1] = c.g, rgb_[3 * i + 2] = c.b;
   }
   void span(int y, int x1, int x2, Colour c);  // clipped horizontal run
   void mark(int x1, int y1, int x2, int y2);   // extends the drawn box
 
   int width_, height_;
-  bool trueColour_;
-  std::vector<std::uint8_t> pixels_;
+  // Table indices (buffers made indexed) and R, G, B bytes (true colour); at least one.
+  std::vector<std::uint8_t> indices_, rgb_;
   std::array<std::uint32_t, 256> table_{};
   int tableCount_ = 256;
   Colour current_;
