@@ -9,24 +9,24 @@
 namespace miralt {
 
 // ---- Library core: versions, warnings, character utilities -----------------------------
-void GETVER(float& x);
-void GETPLV(int& n);
-void ERRMES(int n);
+void GETVER(float& x);  // version number, 10.2
+void GETPLV(int& n);    // patch level of the version
+void ERRMES(int n);     // puts the text of warning n in the message buffer
 void UPSTR(std::string& s);
 int TRMLEN(std::string_view s);
 void DSBLNK(std::string& s);
 
 // ---- Output selection, initialisation and termination -----------------------------------
-void METAFL(std::string_view cfmt);
-void SCRMOD(std::string_view cmode);
-void SETFIL(std::string_view cfile);
-void FILMOD(std::string_view cmode);
-void MIRINI();
-void MIRFIN();
-void RESALL();
-void PAGERA();
+void METAFL(std::string_view cfmt);  // the output: "CONS", "XWIN", "PNG", "PDF", "SVG", ...
+void SCRMOD(std::string_view cmode);  // "AUTO", "REVERS", "NOREVERS", "ERASE", "NOERASE"
+void SETFIL(std::string_view cfile);  // name of the plot file
+void FILMOD(std::string_view cmode);  // existing plot file: "VERS", "DELE", "BREA"
+void MIRINI();  // opens the output: level 0 to 1
+void MIRFIN();  // closes the output and the plot file: back to level 0
+void RESALL();  // every parameter back to its default
+void PAGERA();  // a border round the page
 void ERASE();
-void SENDBF();
+void SENDBF();  // shows or writes what is buffered
 
 // ---- Axis parameters and systems ----------------------------------------------------------
 void AXSPOS(int nxa, int nya);
@@ -35,45 +35,48 @@ void LABDIG(int ndig, std::string_view cax);
 void TICKS(int ntic, std::string_view cax);
 void NAME(std::string_view cname, std::string_view cax);
 void TITLIN(std::string_view ctitle, int nlin);
-void AXSBGD(int nclr);
+void AXSBGD(int nclr);  // background colour of the axis systems
+// Axis system from xa to xe, first label xor_, step xstp (likewise y): level 1 to 2.
 void GRAF(float xa, float xe, float xor_, float xstp, float ya, float ye, float yor, float ystp);
-void ENDGRF();
+void ENDGRF();  // leaves the axis system: back to level 1
 void GRID(int ix, int iy);
-void TITLE();
-int NXPOSN(float x);
+void TITLE();  // draws the lines given by TITLIN above the axis system
+int NXPOSN(float x);  // plot coordinate of an axis value
 int NYPOSN(float y);
+// Label kind: "NONE", "FLOAT", "EXP", "FEXP", "DATE".
 void LABELS(std::string_view ckey, std::string_view cax);
-void FCHA(float x, int ndig, int& nl, std::string& cstr);
+void FCHA(float x, int ndig, int& nl, std::string& cstr);  // x with ndig decimals; nl its length
 void INTCHA(int n, int& nl, std::string& cstr);
 
 // ---- Lines and curves -------------------------------------------------------------------------
 void LINE(int nx1, int ny1, int nx2, int ny2);
-void XMOVE(float x, float y);
+void XMOVE(float x, float y);  // plot coordinates
 void XDRAW(float x, float y);
 void CURVE(const float* xray, const float* yray, int n);
-void LINTYP(int ntyp);
-void MYLINE(const int* nray, int n);
+void LINTYP(int ntyp);  // dash pattern 0 (solid) to 7
+void MYLINE(const int* nray, int n);  // own pattern: lengths of pen down and up in turn
 void LINWID(int nwidth);
 
 // ---- Area fill ------------------------------------------------------------------------------
-void SHDPAT(int ipat);
+void SHDPAT(int ipat);  // fill pattern: 0 to 17 built in (16 solid), or a coded hatch
 void AREAF(const int* nx, const int* ny, int n);
 
 // ---- Colour -------------------------------------------------------------------------------------
 void COLOR(std::string_view cname);
 void SETCLR(int nclr);
 void SETRGB(float xr, float xg, float xb);
-int INTRGB(float xr, float xg, float xb);
-void SETVLT(std::string_view cvlt);
-void MYVLT(const float* xr, const float* xg, const float* xb, int n);
+int INTRGB(float xr, float xg, float xb);  // explicit colour value for SETCLR
+void SETVLT(std::string_view cvlt);  // a built-in colour table: "RAIN", "GREY", ...
+void MYVLT(const float* xr, const float* xg, const float* xb, int n);  // own colour table
 
 // ---- Text and fonts -----------------------------------------------------------------------------
-void MIRALF();
-void COMPLX();
+void MIRALF();  // the default stroke font
+void COMPLX();  // the complex stroke font
 void HEIGHT(int nhchar);
 void ANGLE(int nang);
 void MESSAG(std::string_view cstr, int nx, int ny);
-int NLMESS(std::string_view cstr);
+int NLMESS(std::string_view cstr);  // length of a text in plot coordinates
+// A text with its own angle and height, leaving ANGLE and HEIGHT as they are.
 void DTEXT(std::string_view cstr, int nx, int ny, int nang, int nh);
 
 // ---- Raster images --------------------------------------------------------------------------
@@ -91,10 +94,10 @@ void RIMAGE(std::string_view cfile);
 void WIMAGE(std::string_view cfile);
 
 // ---- Dates: day numbers counted from the base date ----------------------------------------------
-void BASDAT(int id, int im, int iy);
+void BASDAT(int id, int im, int iy);  // the base date: day, month, year
 int INCDAT(int id, int im, int iy);
 void TRFDAT(int n, int& id, int& im, int& iy);
-int NWKDAY(int id, int im, int iy);
+int NWKDAY(int id, int im, int iy);  // weekday, 1 Monday to 7 Sunday
 
 // ---- Binary file access and byte order -------------------------------------------------------
 // Units 0 to 99; modes 0 read, 1 write (created or emptied), 2 read and write (created when
