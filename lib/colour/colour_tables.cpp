@@ -81,9 +81,10 @@ void chooseTable(int t) {
   c.scaleFirst = 0;
   c.scaleLast = t == 0 ? 9 : t == 7 ? 15 : 255;
 
-  // A white page on the outputs that show the screen reversed.
+  // A white page on the outputs that show the screen reversed. The applet has its white
+  // page already (foreground 0 above): reversing it again would draw white on white.
   if (s.core.effectiveScreenMode == 2 && !out.gksm && !out.cgm && !out.wmf && !out.hpgl &&
-      !out.post) {
+      !out.post && !out.java) {
     std::swap(c.table[0], c.table[static_cast<std::size_t>(t == 0 ? 1 : t == 7 ? 15 : 255)]);
     std::swap(c.scaleFirst, c.scaleLast);
     if (t == 0 || grey) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace miralt::detail {
@@ -101,43 +102,31 @@ std::string fieldI(long long value, int w) {
 
 namespace miralt::detail {
 
-namespace {
-
-// n / 10^D with D decimals; D a constant, so the divisions become multiplications.
-template <int D>
-char* writeScaled(char* out, unsigned long long n) {
-  constexpr unsigned long long kUnit = D == 0 ? 1 : D == 1 ? 10 : D == 2 ? 100 : D == 3 ? 1000 : 10000;
-  char* end = std::to_chars(out, out + 20, n / kUnit).ptr;
-  *end++ = '.';
-  unsigned long long f = n % kUnit;
-  for (int i = D - 1; i >= 0; --i) {
-    end[i] = static_cast<char>('0' + f % 10);
-    f /= 10;
-  }
-  return end + D;
-}
-
-}  // namespace
-
 void appendFStripped(std::string& out, float value, int w, int d) {
   static constexpr double kPower[] = {1, 10, 100, 1000, 10000};
   if (d >= 0 && d <= 4 && std::isfinite(value)) {
     // A float times 10^d is exact in a double, so rounding half away from zero on it is
     // rounding on the exact value.
     const double t = std::fabs(static_cast<double>(value)) * kPower[d];
-    if (t < 1e15) {
-      const auto n = static_cast<unsigned long long>(t + 0.5);
-      char text[32];
-      char* end = d == 2 ? writeScaled<2>(text, n)
-                  : d == 1 ? writeScaled<1>(text, n)
-                  : d == 3 ? writeScaled<3>(text, n)
-                  : d == 4 ? writeScaled<4>(text, n)
-                           : writeScaled<0>(text, n);
-      const std::size_t len = static_cast<std::size_t>(end - text);
-      const bool negative = std::signbit(value);
-      if (len + (negative ? 1 : 0) <= static_cast<std::size_t>(w)) {
-        if (negative) out += '-';
-        out.append(text, len);
+    if (t < 4e9) {
+      // Digits from the right, the point after the d decimals, into a small buffer.
+      auto n = static_cast<std::uint32_t>(t + 0.5);
+      char text[16];
+      char* const end = text + sizeof text;
+      char* p = end;
+      for (int i = 0; i < d; ++i) {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+      }
+      *--p = '.';
+      do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+      } while (n != 0);
+      if (std::signbit(value)) *--p = '-';
+      const auto len = static_cast<std::size_t>(end - p);
+      if (len <= static_cast<std::size_t>(w)) {
+        out.append(p, len);
         return;
       }
     }

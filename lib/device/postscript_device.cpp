@@ -106,14 +106,30 @@ constexpr std::string_view kPrologue[] = {
 
 constexpr float kPointsPerUnit = 0.14173229f;  // 72/508: device units of 0.05 mm to points
 
-// "(I5,1X,I5,A)": a point with its operator.
-void sendPoint(RecordBuffer& out, int x, int y, std::string_view op) {
+// "(I5,1X,I5,A)": a point with its operator, as the words that remain of it once its
+// runs of blanks collapse ("1720 4626 d ").
+void sendPoint(RecordBuffer& out, int x, int y, char op) {
   char item[16];
-  char* p = formatI(item, x, 5);
+  char* p = item;
+  for (int v : {x, y}) {
+    if (v > -10000 && v < 100000) {  // fits I5: its digits straight, from the right
+      char digits[8];
+      char* d = digits + sizeof digits;
+      auto m = static_cast<unsigned>(v < 0 ? -v : v);
+      do {
+        *--d = static_cast<char>('0' + m % 10);
+        m /= 10;
+      } while (m != 0);
+      if (v < 0) *p++ = '-';
+      while (d < digits + sizeof digits) *p++ = *d++;
+    } else {
+      p = formatI(p, v, 5);  // the asterisks of a field too narrow
+    }
+    *p++ = ' ';
+  }
+  *p++ = op;
   *p++ = ' ';
-  p = formatI(p, y, 5);
-  for (char c : op) *p++ = c;
-  out.appendPostScript(std::string_view(item, static_cast<std::size_t>(p - item)));
+  out.appendPostScriptWords(std::string_view(item, static_cast<std::size_t>(p - item)));
 }
 
 }  // namespace
@@ -212,8 +228,8 @@ void PostScriptDevice::draw(float x, float y, int pen) {
 
 void PostScriptDevice::writePath() {
   RecordBuffer& out = *out_;
-  sendPoint(out, px_[0], py_[0], " u ");
-  for (int i = 1; i < count_; ++i) sendPoint(out, px_[i], py_[i], " d ");
+  sendPoint(out, px_[0], py_[0], 'u');
+  for (int i = 1; i < count_; ++i) sendPoint(out, px_[i], py_[i], 'd');
   out.appendPostScript("p ");
 }
 
@@ -299,7 +315,7 @@ bool PostScriptDevice::fillPolygon(const float* x, const float* y, int n) {
   for (int i = 0; i < n; ++i) {
     float dx = 0.f, dy = 0.f;
     toDevice(x[i], y[i], dx, dy);
-    sendPoint(*out_, rounded(dx), rounded(dy), i == 0 ? " u " : " d ");
+    sendPoint(*out_, rounded(dx), rounded(dy), i == 0 ? 'u' : 'd');
   }
   out_->appendPostScript("eofill ");
   return true;

@@ -65,6 +65,8 @@ void QPSBUF(std::string_view text) { state().device.records.appendPostScript(tex
 void DBOX(int nx, int ny, int nw, int nh, int iclr) {
   Device* dev = device();
   if (!dev || nw <= 0 || nh <= 0) return;
+  // A pending line is finished in its own colour before the box's colour can take over.
+  QQSTRK();
   if (dev->fillBox(nx, ny, nw, nh, iclr, decode(iclr).rgb)) return;
   // Without a fill of its own the output gets adjacent lines, one plot unit apart, drawn
   // as one zigzag path that steps down along the box edges.

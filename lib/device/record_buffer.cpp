@@ -82,6 +82,14 @@ void RecordBuffer::appendPostScript(std::string_view text) {
   }
 }
 
+void RecordBuffer::appendPostScriptWords(std::string_view words) {
+  if (pending_.size() + words.size() <= kCapacity) {
+    pending_.append(words);
+  } else {
+    appendPostScript(words);
+  }
+}
+
 void RecordBuffer::flushPostScript() {
   writeRecord(pending_);
   pending_.clear();

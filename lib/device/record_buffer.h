@@ -29,6 +29,8 @@ class RecordBuffer {
 
   void append(std::string_view item);          // QQSBUF
   void appendPostScript(std::string_view text);  // QPSBUF with text
+  // QPSBUF with words that each end in one blank and no other blanks: whole when they fit.
+  void appendPostScriptWords(std::string_view words);
   void flushPostScript();                       // QPSBUF with N = -1
 
   // Writes a pending record (blank-filled to 80 when padLast), then one line of its own.

@@ -161,6 +161,8 @@ TEST_F(ColourTest, TablesPerOutput) {
        0x01FFFFFF, 255, 0},
       {"grey on reversed PS", 504, 24, 2, "GREY", 3, 0xFFFFFF, 0x000000, 255, 0x01000000,
        0x01000000, 255, 0},
+      {"reversed screen mode keeps the applet's white page", 701, 24, 2, "RAIN", 1, 0x000000,
+       0xFFFFFF, 255, 0x01FFFFFF, 0x01000000, 0, 255},
       {"reversed screen mode ignored on GKSM", 201, 24, 2, "RAIN", 1, 0x000000, 0xFFFFFF, 255,
        0x01FFFFFF, 0x01000000, 255, 0},
       {"HP-GL always takes table 0", 301, 8, 0, "RAIN", 0, 0x000000, 0xFFFFFF, 1, 0x01FFFFFF,

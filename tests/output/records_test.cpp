@@ -62,6 +62,17 @@ TEST_F(RecordsTest, JavaColoursAndErase) {
                                             "  g.clearRect (0,0,853,603);", "  }", "}"}));
 }
 
+TEST_F(RecordsTest, BoxFinishesThePendingLineInItsOwnColourFirst) {
+  begin("JAVA");
+  LINE(0, 0, 2969, 0);
+  DBOX(100, 100, 200, 100, 0x010000FF);
+  const std::vector<std::string> records = end();
+  const std::vector<std::string> tail(records.end() - 5, records.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"  g.drawLine (0,0,852,0);",
+                                            "  g.setColor (new Color (255,0,0));",
+                                            "  g.fillRect (29,29,57,28);", "  }", "}"}));
+}
+
 TEST_F(RecordsTest, JavaHeaderAndLines) {
   std::tm moment{};
   moment.tm_year = 126, moment.tm_mon = 11, moment.tm_mday = 24;
