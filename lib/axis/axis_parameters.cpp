@@ -34,7 +34,6 @@ void setDefaultAxisLayout() {
   AxisState& a = axis();
   a.nxl = static_cast<int>(static_cast<float>(p.nxp + 1) * 2.f / 3.f + 0.5f);
   a.nyl = static_cast<int>(static_cast<float>(p.nyp + 1) * 2.f / 3.f + 0.5f);
-  a.nyl2 = a.nyl;
   a.nxa = static_cast<int>(static_cast<float>(p.nxp - a.nxl) * 0.5f);
   a.nya = p.nyp - static_cast<int>(300.f / p.scale + 0.5f);
 }

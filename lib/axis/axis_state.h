@@ -63,7 +63,7 @@ struct AxisState {
   // ---- Axis parameters
   int nxa = 0, nya = 0;           // lower left corner of the axis system
   int originAnchored = 0;
-  int nxl = 0, nyl = 0, nyl2 = 0; // axis lengths and the second y length
+  int nxl = 0, nyl = 0;           // axis lengths
   std::array<AxisSettings, 3> axes;
   int barDigits = 0, contourDigits = 0, pieValueDigits = 0, piePercentDigits = 0;
   std::array<std::string, 4> titleLines;  // 132 characters each

@@ -6,7 +6,6 @@
 #include "axis/clipping.h"
 #include "axis/labels.h"
 #include "axis/scaling.h"
-#include "core/initialisation.h"
 #include "core/level.h"
 #include "core/state.h"
 #include "core/text_utils.h"
@@ -224,7 +223,6 @@ void ENDGRF() {
     st.clipMode = mode;
   }
   state().core.level = 1;
-  RESATT();
   if (st.sendAfterAxisSystem == 1) SENDBF();
 }
 

@@ -157,9 +157,7 @@ void LABELX(float a, float e, float or_, float step, int nl, int iflag, int nx, 
   if (xAxis && !vertical) {
     labext = raised ? static_cast<int>(static_cast<float>(h) * 1.4f + 0.5f) : h;
     row = iflag == 0 ? q + (raised ? static_cast<int>(static_cast<float>(h) * 0.4f) : 0) : q - h;
-  } else if (!xAxis && !vertical) {
-    MAXNUY(e, or_, step, iax, labext);
-  } else if (xAxis) {
+  } else if (xAxis == vertical) {  // labels lying across the axis: as deep as the widest
     MAXNUY(e, or_, step, iax, labext);
   } else {
     labext = h;

@@ -3,11 +3,12 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "core/fixed_format.h"
 #include "core/level.h"
 #include "core/state.h"
-#include "core/text_utils.h"
 #include "core/warnings.h"
 #include "miralt.h"
 
@@ -36,7 +37,7 @@ void setScale(AxisScale& s, int length, int origin, int scaling, float a, float 
   } else {
     s.minimum = a, s.maximum = e;
   }
-  if (s.minimum > s.maximum) FSWAPQ(s.minimum, s.maximum);
+  if (s.minimum > s.maximum) std::swap(s.minimum, s.maximum);
   s.firstLabel = first;
   s.step = step;
 }
@@ -119,12 +120,6 @@ void CHKSCL(const float* xray, const float* yray, int n) {
     line += ") out of axis scaling!";
     writeMessageLine(line);
   }
-}
-
-void SSWAPQ(std::string& s1, std::string& s2, std::string& s3) {
-  s3 = blankFilled(s1, s3.size());
-  s1 = blankFilled(s2, s1.size());
-  s2 = blankFilled(s3, s2.size());
 }
 
 void GSCALE(float& a, float& e, float& or_, float& step, int iax) {

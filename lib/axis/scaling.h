@@ -1,7 +1,6 @@
 #pragma once
 // The mapping from user to plot coordinates of a two-dimensional axis system, its range
 // checks and its automatic scaling.
-#include <string>
 
 namespace miralt::detail {
 
@@ -17,17 +16,5 @@ void CHKSCL(const float* xray, const float* yray, int n);
 // Automatic scaling of axis iax (1 x, 2 y) when its range was recorded from data.
 void GSCALE(float& a, float& e, float& or_, float& step, int iax);
 
-inline void FSWAPQ(float& a, float& b) {
-  const float t = a;
-  a = b;
-  b = t;
-}
-inline void SWAPQQ(int& a, int& b) {
-  const int t = a;
-  a = b;
-  b = t;
-}
-// s3 receives s1, s1 receives s2, s2 receives s3, each keeping its own length.
-void SSWAPQ(std::string& s1, std::string& s2, std::string& s3);
 
 }  // namespace miralt::detail

@@ -10,7 +10,6 @@ struct CoreState {
   int firstUse = 0;         // 1 once the first level check gave the first-use values
   int deviceCode = 0;       // output kind chosen by METAFL; 0 none
   std::string formatKeyword;  // METAFL keyword, upper case
-  int formatChosen = 0;
   int screenMode = 0;       // 0 erase, 1 no erase, 2 reversed, 4 automatic
   int effectiveScreenMode = 0;
 
@@ -33,19 +32,11 @@ struct CoreState {
   int versionSeparatorStyle = 0;  // 0 "_", 1 "-", 2 none
   int versionLeadingZeros = 0;
   std::FILE* supportFile = nullptr;  // unit 16: support file opened by SOPNFL
-
-  // Automatic attribute cycle of curves, restarted by RESATT
-  int curveCycle[3] = {0, 0, 0};
-  int curveCycleFlag = 0;
-
-  // Fixed values the first use gives to members used elsewhere
-  int fixed2500 = 0, fixed100 = 0, fixed2 = 0, fixed1 = 0;
 };
 
 struct PageState {
   float width = 0.f, height = 0.f;  // page size in plot coordinates
   float scale = 0.f;                // page scale factor
-  float scaleX = 0.f, scaleY = 0.f, scaleZ = 0.f;  // further scale members
   int nxp = 0, nyp = 0;             // page extent
   std::string format;               // page-format keyword
   int lowerLeftOrigin = 0;
@@ -53,7 +44,7 @@ struct PageState {
   int pageFit = 0;
   int rotated = 0;
   float originShiftX = 0.f, originShiftY = 0.f;  // page-origin shift
-  float degToRad = 0.f, pi = 0.f;
+  float degToRad = 0.f;
 
   // Window geometry: mode 0 default, 1 position and size given, other values size only
   int windowMode = 0;

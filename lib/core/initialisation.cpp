@@ -93,12 +93,6 @@ void DEFVAR() {
   setDefaultAxisLayout();
 }
 
-void RESATT() {
-  CoreState& c = state().core;
-  c.curveCycle[0] = c.curveCycle[1] = c.curveCycle[2] = 1;
-  c.curveCycleFlag = 0;
-}
-
 void resetCore() {
   CoreState& c = state().core;
   const bool toErrorFile =
@@ -106,7 +100,6 @@ void resetCore() {
   c.messageUnit = toErrorFile ? 17 : 6;
   c.warningsOn = 1;
   c.protocolSwitch = 1;
-  RESATT();
 }
 
 }  // namespace miralt::detail

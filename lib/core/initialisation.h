@@ -1,12 +1,10 @@
 #pragma once
-// MIRINI's helpers: page extent and default axis layout, and the curve attribute cycle.
+// MIRINI's helpers: page extent and default axis layout, and the core's defaults.
 
 namespace miralt::detail {
 
 // Page extent NXP, NYP and the default axis position and lengths from the page size.
 void DEFVAR();
-// Restarts the automatic attribute cycle of curves.
-void RESATT();
 // The core's defaults for each plot: message unit, warnings and protocol switches.
 void resetCore();
 

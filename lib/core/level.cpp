@@ -22,17 +22,12 @@ void giveFirstUseValues() {
   c.fileMode = 0;
   c.errorFileMode = 0;
   c.errorDeviceSwitch = 0;
-  c.fixed2500 = 2500;
-  c.fixed100 = 100;
-  c.fixed2 = 2;
-  c.fixed1 = 1;
   PageState& p = s.page;
   p.format = "DA4L";
   p.width = 2969.f;
   p.height = 2099.f;
-  p.scale = p.scaleX = p.scaleY = p.scaleZ = 1.f;
+  p.scale = 1.f;
   p.degToRad = static_cast<float>(std::numbers::pi / 180.0);
-  p.pi = static_cast<float>(std::numbers::pi);
 }
 
 int JQQLEV(int min, int max, std::string_view name) {

@@ -60,7 +60,6 @@ void METAFL(std::string_view cfmt) {
   CoreState& c = state().core;
   c.deviceCode = kCodes[i - 1];
   c.formatKeyword = std::string(kFormats.substr(static_cast<std::size_t>(i - 1) * 5, 4));
-  c.formatChosen = 1;
   // There are no OpenGL windows in this build: the plain screen window stands in.
   if (c.deviceCode == kOpenGl) {
     QQERROR(181, "OPENGL is not supported");

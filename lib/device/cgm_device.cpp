@@ -15,8 +15,7 @@ bool CgmDevice::start() {
   st.device.scale = s_ = st.page.scale * 2.f;
   out_ = &st.device.records;
   nyp_ = st.page.nyp;
-  count_ = 0;
-  currentX_ = currentY_ = 0;
+  path_.reset();
   INICGM(1);
   return true;
 }
@@ -84,45 +83,31 @@ void CgmDevice::draw(float x, float y, int pen) {
 }
 
 void CgmDevice::writePolyline() {
-  if (count_ == 0) return;
+  if (path_.size() == 0) return;
   item_.clear();
   bytes({0x40, 0x3F});  // POLYLINE
-  word(4 * count_);
-  for (int i = 0; i < count_; ++i) {
-    word(px_[i]);
-    word(py_[i]);
+  word(4 * path_.size());
+  for (int i = 0; i < path_.size(); ++i) {
+    word(path_.x(i));
+    word(path_.y(i));
   }
   out_->append(item_);
 }
 
 void CgmDevice::DRWCGM(float x, float y, int pen) {
   if (pen == 2) {
-    if (count_ == 0) {
-      px_[0] = currentX_;
-      py_[0] = currentY_;
-      count_ = 1;
-    }
-    px_[count_] = rounded(x);
-    py_[count_] = rounded(y);
-    if (++count_ < kPoints) return;
+    const int ix = rounded(x), iy = rounded(y);
+    if (!path_.draw(ix, iy)) return;
     writePolyline();
-    px_[0] = px_[kPoints - 1];
-    py_[0] = py_[kPoints - 1];
-    count_ = 1;
+    path_.startAt(ix, iy);
     return;
   }
   writePolyline();
   if (pen == 999) {
-    if (count_ > 0) {
-      currentX_ = px_[count_ - 1];
-      currentY_ = py_[count_ - 1];
-    }
-    count_ = 0;
+    path_.end();
     return;
   }
-  px_[0] = rounded(x);
-  py_[0] = rounded(y);
-  count_ = 1;
+  path_.startAt(rounded(x), rounded(y));
 }
 
 void CgmDevice::colour(int /*value*/, int /*index*/, Rgb rgb) {

@@ -1,11 +1,12 @@
 #pragma once
 // Binary CGM plot files (device code 211): one picture of polylines in direct colour,
 // cut into 80-byte records by the record buffer.
-#include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "device/device.h"
+#include "device/path_points.h"
 
 namespace miralt::detail {
 
@@ -28,14 +29,10 @@ class CgmDevice final : public Device {
   void word(int v);
   void writePolyline();
 
-  static constexpr int kPoints = 50;
-
   RecordBuffer* out_ = nullptr;
   float s_ = 1.f;
   int nyp_ = 0;
-  std::array<int, kPoints> px_{}, py_{};
-  int count_ = 0;
-  int currentX_ = 0, currentY_ = 0;
+  PathPoints<int, 50> path_;
   int picture_ = 0;
   std::string item_;  // bytes of the element being written
 };

@@ -96,46 +96,30 @@ void IpeDevice::pointLine(float x, float y, char op) {
 }
 
 void IpeDevice::writePath() {
-  if (count_ < 2) return;
+  if (path_.size() < 2) return;
   out_->writeLine(R"(<path layer="alpha" stroke=")" + QQIPEC(colour_.r, colour_.g, colour_.b) +
                   R"(" pen=")" + number(pen_, 3) + R"(">)");
-  for (int i = 0; i < count_; ++i) pointLine(px_[i], py_[i], i == 0 ? 'm' : 'l');
+  for (int i = 0; i < path_.size(); ++i) pointLine(path_.x(i), path_.y(i), i == 0 ? 'm' : 'l');
   out_->writeLine("</path>");
 }
 
 void IpeDevice::QQIPE2(float x, float y, int mode) {
   if (mode == 1) {
     writeHeader();
-    count_ = 0;
-    lastX_ = lastY_ = 0.f;
+    path_.reset();
     pen_ = pen(1.f, s_);
     return;
   }
-  if (mode == 2) {
-    if (count_ == 0) {
-      px_[0] = lastX_;
-      py_[0] = lastY_;
-      count_ = 1;
-    }
-    px_[count_] = x;
-    py_[count_] = y;
-    if (++count_ < kPoints) return;
-  }
+  if (mode == 2 && !path_.draw(x, y)) return;
   writePath();
   if (mode == 999) {
     out_->writeLine("</page>");
     out_->writeLine("</ipe>");
-    count_ = 0;
+    path_.clear();
   } else if (mode == 6 || mode == 9) {
-    if (count_ > 0) {
-      lastX_ = px_[count_ - 1];
-      lastY_ = py_[count_ - 1];
-    }
-    count_ = 0;
+    path_.end();
   } else {  // a move, or a full path that the next one continues
-    px_[0] = x;
-    py_[0] = y;
-    count_ = 1;
+    path_.startAt(x, y);
   }
 }
 

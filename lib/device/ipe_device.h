@@ -1,10 +1,10 @@
 #pragma once
 // XML files for the Ipe drawing editor (device code 802): every line a path, every filled
 // box a closed, filled path.
-#include <array>
 #include <string>
 
 #include "device/device.h"
+#include "device/path_points.h"
 
 namespace miralt::detail {
 
@@ -33,14 +33,10 @@ class IpeDevice final : public Device {
   void writePath();
   void pointLine(float x, float y, char op);
 
-  static constexpr int kPoints = 100;
-
   RecordBuffer* out_ = nullptr;
   float s_ = 1.f;
   int nxp_ = 0, nyp_ = 0;
-  std::array<float, kPoints> px_{}, py_{};
-  int count_ = 0;
-  float lastX_ = 0.f, lastY_ = 0.f;
+  PathPoints<float, 100> path_;
   float pen_ = 0.f;
   Rgb colour_;
   std::string line_;

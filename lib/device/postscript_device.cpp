@@ -144,8 +144,7 @@ bool PostScriptDevice::start() {
   s_ = st.device.scale;
   nxp_ = st.page.nxp;
   nyp_ = st.page.nyp;
-  count_ = 0;
-  startX_ = startY_ = 0;
+  path_.reset();
   writeHeader();
   return true;
 }
@@ -228,36 +227,23 @@ void PostScriptDevice::draw(float x, float y, int pen) {
 
 void PostScriptDevice::writePath() {
   RecordBuffer& out = *out_;
-  sendPoint(out, px_[0], py_[0], 'u');
-  for (int i = 1; i < count_; ++i) sendPoint(out, px_[i], py_[i], 'd');
+  sendPoint(out, path_.x(0), path_.y(0), 'u');
+  for (int i = 1; i < path_.size(); ++i) sendPoint(out, path_.x(i), path_.y(i), 'd');
   out.appendPostScript("p ");
 }
 
 void PostScriptDevice::DRWPSC(float x, float y, int pen) {
   const int ix = rounded(x), iy = rounded(y);
   if (pen == 2) {
-    if (count_ == 0) {
-      px_[0] = startX_;
-      py_[0] = startY_;
-      count_ = 1;
-    }
-    px_[count_] = ix;
-    py_[count_] = iy;
-    if (++count_ < kPathPoints) return;
+    if (!path_.draw(ix, iy)) return;
   }
-  if (count_ > 0) writePath();
+  if (path_.size() > 0) writePath();
   if (pen == 999) {
-    if (count_ > 0) {
-      startX_ = px_[count_ - 1];
-      startY_ = py_[count_ - 1];
-    }
-    count_ = 0;
+    path_.end();
     return;
   }
   // A move, or a full path that the next one continues from its last point.
-  px_[0] = ix;
-  py_[0] = iy;
-  count_ = 1;
+  path_.startAt(ix, iy);
 }
 
 void PostScriptDevice::colour(int /*value*/, int /*index*/, Rgb rgb) {

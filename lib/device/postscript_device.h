@@ -1,8 +1,7 @@
 #pragma once
 // PostScript and Encapsulated PostScript plot files (device codes 501 to 504).
-#include <array>
-
 #include "device/device.h"
+#include "device/path_points.h"
 
 namespace miralt::detail {
 
@@ -36,15 +35,11 @@ class PostScriptDevice final : public Device {
   void writeHeader();
   void writePath();
 
-  static constexpr int kPathPoints = 50;
-
   RecordBuffer* out_ = nullptr;
   int code_;
   float s_ = 1.f;  // device scale factor
   int nxp_ = 0, nyp_ = 0;
-  std::array<int, kPathPoints> px_{}, py_{};
-  int count_ = 0;
-  int startX_ = 0, startY_ = 0;  // kept start point of the next path
+  PathPoints<int, 50> path_;
 };
 
 }  // namespace miralt::detail

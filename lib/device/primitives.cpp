@@ -61,7 +61,6 @@ void SHWVLT() {
 
 void QQSBUF(std::string_view item) { state().device.records.append(item); }
 void QPSBUF(std::string_view text) { state().device.records.appendPostScript(text); }
-void QPSBUFFlush() { state().device.records.flushPostScript(); }
 
 void DBOX(int nx, int ny, int nw, int nh, int iclr) {
   Device* dev = device();

@@ -11,7 +11,6 @@ void SHWVLT();
 
 void QQSBUF(std::string_view item);       // record buffer of the text and CGM outputs
 void QPSBUF(std::string_view text);       // PostScript line buffer
-void QPSBUFFlush();                       // QPSBUF with N = -1
 
 // Device-level fills and frames with their fast paths.
 void DBOX(int nx, int ny, int nw, int nh, int iclr);

@@ -12,7 +12,6 @@ RecordBuffer& RecordBuffer::operator=(RecordBuffer&& other) noexcept {
     file_ = std::exchange(other.file_, nullptr);
     kind_ = other.kind_;
     pending_ = std::move(other.pending_);
-    records_ = other.records_;
   }
   return *this;
 }
@@ -23,13 +22,11 @@ bool RecordBuffer::open(const std::string& path, Kind kind) {
   kind_ = kind;
   pending_.clear();
   pending_.reserve(kCapacity);
-  records_ = 0;
   if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
   return file_ != nullptr;
 }
 
 void RecordBuffer::writeRecord(std::string_view a, std::string_view b) {
-  ++records_;
   if (!file_) return;
   std::fwrite(a.data(), 1, a.size(), file_);
   std::fwrite(b.data(), 1, b.size(), file_);

@@ -38,9 +38,6 @@ class RecordBuffer {
   // Writes the pending record, blank-filled to the full capacity when padLast, and closes.
   void close(bool padLast);
 
-  int fill() const { return static_cast<int>(pending_.size()); }
-  int recordCount() const { return records_; }
-
   static constexpr int kCapacity = 80;
 
  private:
@@ -49,7 +46,6 @@ class RecordBuffer {
   std::FILE* file_ = nullptr;
   Kind kind_ = Kind::TextLines;
   std::string pending_;
-  int records_ = 0;  // records written (the CGM record counter)
 };
 
 }  // namespace miralt::detail

@@ -98,18 +98,10 @@ void SvgDevice::QQSVG2(float x, float y, int mode) {
       writeHeader(x, y);
       width_ = 1.f;
       groupOpen_ = false;
-      count_ = 0;
-      currentX_ = currentY_ = 0.f;
+      path_.reset();
       return;
     case 2:
-      if (count_ == 0) {
-        px_[0] = currentX_;
-        py_[0] = currentY_;
-        count_ = 1;
-      }
-      px_[count_] = x;
-      py_[count_] = y;
-      if (++count_ < kPoints) return;
+      if (!path_.draw(x, y)) return;
       writePoints();
       break;  // a full polyline: the next one starts at this point
     case 6:
@@ -124,50 +116,44 @@ void SvgDevice::QQSVG2(float x, float y, int mode) {
       writePoints();
       QQSVG1(0);
       out_->writeLine("</svg>");
-      count_ = 0;
+      path_.clear();
       return;
     default:
       writePoints();
       break;
   }
-  px_[0] = x;
-  py_[0] = y;
-  count_ = 1;
+  path_.startAt(x, y);
 }
 
 void SvgDevice::endPolyline() {
   writePoints();
-  if (count_ > 0) {
-    currentX_ = px_[count_ - 1];
-    currentY_ = py_[count_ - 1];
-  }
-  count_ = 0;
+  path_.end();
 }
 
 void SvgDevice::writePoints() {
-  if (count_ < 1) return;
+  if (path_.size() < 1) return;
   if (!groupOpen_) QQSVG1(1);
-  if (count_ == 1) return;
-  if (count_ == 2) {
+  if (path_.size() == 1) return;
+  if (path_.size() == 2) {
     line_ = "<line x1=\"";
-    appendNumber(line_, px_[0], 2);
+    appendNumber(line_, path_.x(0), 2);
     line_ += "\" y1=\"";
-    appendNumber(line_, py_[0], 2);
+    appendNumber(line_, path_.y(0), 2);
     line_ += "\" x2=\"";
-    appendNumber(line_, px_[1], 2);
+    appendNumber(line_, path_.x(1), 2);
     line_ += "\" y2=\"";
-    appendNumber(line_, py_[1], 2);
+    appendNumber(line_, path_.y(1), 2);
     line_ += "\"/>";
     emit();
     return;
   }
   out_->writeLine("<polyline points=\"");
-  for (int i = 0; i < count_; ++i) {
+  for (int i = 0; i < path_.size(); ++i) {
     line_ += ' ';
-    appendNumber(line_, px_[i], 2);
+    appendNumber(line_, path_.x(i), 2);
     line_ += ',';
-    appendNumber(line_, py_[i], 2);
-    if (i == count_ - 1) {
+    appendNumber(line_, path_.y(i), 2);
+    if (i == path_.size() - 1) {
       line_ += "\"/>";
       emit();
     } else if (i % 5 == 4) {

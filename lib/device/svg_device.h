@@ -1,10 +1,10 @@
 #pragma once
 // SVG 1.0 plot files (device code 801): lines and polylines in groups of one colour and
 // one width, filled rectangles and polygons.
-#include <array>
 #include <string>
 
 #include "device/device.h"
+#include "device/path_points.h"
 
 namespace miralt::detail {
 
@@ -35,15 +35,11 @@ class SvgDevice final : public Device {
   void endPolyline();  // as the pen code 9
   void emit();
 
-  static constexpr int kPoints = 50;
-
   RecordBuffer* out_ = nullptr;
   float s_ = 1.f;
   int nxp_ = 0, nyp_ = 0;
   bool rotated_ = false;
-  std::array<float, kPoints> px_{}, py_{};
-  int count_ = 0;
-  float currentX_ = 0.f, currentY_ = 0.f;
+  PathPoints<float, 50> path_;
   bool groupOpen_ = false;
   float width_ = 1.f;
   Rgb colour_;

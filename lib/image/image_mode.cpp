@@ -2,10 +2,10 @@
 // PostScript and PDF output into the plot file.
 #include <algorithm>
 #include <cstdint>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "core/allocation.h"
 #include "core/fixed_format.h"
 #include "core/level.h"
 #include "core/state.h"
@@ -54,12 +54,7 @@ PixelRect embeddedRect(const ImageState& im, const RasterBuffer& b) {
 // Embeds the rectangle of the buffer into the PostScript or PDF plot file.
 void embedPixels(const RasterBuffer& b, const PixelRect& r) {
   std::vector<std::uint8_t> rgb;
-  try {
-    rgb.resize(static_cast<std::size_t>(r.w) * r.h * 3);
-  } catch (const std::bad_alloc&) {
-    WARNIN(53);
-    return;
-  }
+  if (!resizeOrWarn(rgb, static_cast<std::size_t>(r.w) * r.h * 3)) return;
   b.qqvrdr(rgb.data(), r.x, r.y, r.w, r.h, 1);
   // The buffer covers the page: pixel positions become plot coordinates.
   const PageState& p = state().page;

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <new>
 #include <numbers>
 #include <vector>
 
+#include "core/allocation.h"
 #include "core/level.h"
 #include "core/state.h"
 #include "core/text_utils.h"
@@ -76,12 +76,7 @@ void hatchPolygon(const float* xray, const float* yray, int n) {
   }
 
   std::vector<float> work;
-  try {
-    work.resize(2 * static_cast<std::size_t>(n));
-  } catch (const std::bad_alloc&) {
-    WARNIN(53);
-    return;
-  }
+  if (!resizeOrWarn(work, 2 * static_cast<std::size_t>(n))) return;
   const DashWalk saved = DashWalk::save(l);
   if (h.lineType != 0) {
     // LINTYP's level check must not take over the name that later warnings report.
@@ -124,12 +119,7 @@ void AREAF(const int* nx, const int* ny, int n) {
     return;
   }
   std::vector<float> xy;
-  try {
-    xy.resize(2 * static_cast<std::size_t>(n));
-  } catch (const std::bad_alloc&) {
-    WARNIN(53);
-    return;
-  }
+  if (!resizeOrWarn(xy, 2 * static_cast<std::size_t>(n))) return;
   for (int i = 0; i < n; ++i) {
     xy[i] = static_cast<float>(nx[i]);
     xy[n + i] = static_cast<float>(ny[i]);

@@ -1,10 +1,9 @@
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <numeric>
 #include <vector>
 
-#include "core/warnings.h"
+#include "core/allocation.h"
 #include "line/area_fill.h"
 
 namespace miralt::detail {
@@ -41,12 +40,7 @@ void GKWFA(int n, const float* xray, const float* yray, float dist, const HatchP
     if (!std::isfinite(xray[i]) || !std::isfinite(yray[i])) return;
 
   std::vector<int> work;
-  try {
-    work.resize(2 * static_cast<std::size_t>(n));
-  } catch (const std::bad_alloc&) {
-    WARNIN(53);
-    return;
-  }
+  if (!resizeOrWarn(work, 2 * static_cast<std::size_t>(n))) return;
   int* order = work.data();   // vertices by y
   int* active = order + n;    // vertices with an edge that may still span a line
   int nActive = 0, next = 0;

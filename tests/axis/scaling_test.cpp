@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "axis/clipping.h"
 #include "axis/scaling.h"
 #include "axis_fixture.h"
@@ -128,22 +130,6 @@ TEST_F(ScalingTest, ClippingWindowLiesOneUnitInsideTheAxes) {
   EXPECT_EQ(axis().clipTop, 0);
   EXPECT_EQ(axis().clipRight, 2969);
   EXPECT_EQ(axis().clipBottom, 2099);
-}
-
-TEST(Swaps, ExchangeValuesAndFields) {
-  float a = 1.f, b = 2.f;
-  detail::FSWAPQ(a, b);
-  EXPECT_EQ(a, 2.f);
-  EXPECT_EQ(b, 1.f);
-  int i = 3, j = 4;
-  detail::SWAPQQ(i, j);
-  EXPECT_EQ(i, 4);
-  EXPECT_EQ(j, 3);
-  std::string s1 = "abcd", s2 = "xy", s3(3, '?');
-  detail::SSWAPQ(s1, s2, s3);
-  EXPECT_EQ(s1, "xy  ");
-  EXPECT_EQ(s2, "ab");
-  EXPECT_EQ(s3, "abc");
 }
 
 class AutomaticScaling : public AxisTest {

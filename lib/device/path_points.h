@@ -1,0 +1,51 @@
+#pragma once
+// The points of the path a plot-file writer is building. A draw after an ended path
+// continues from that path's last point; a move starts a path of its own.
+#include <array>
+#include <cstddef>
+
+namespace miralt::detail {
+
+template <class T, int Capacity>
+class PathPoints {
+ public:
+  // Adds a drawn point; true when the path is full and must be written out.
+  bool draw(T x, T y) {
+    if (count_ == 0) put(endX_, endY_);
+    put(x, y);
+    return count_ == Capacity;
+  }
+  // Starts a new path at the point.
+  void startAt(T x, T y) {
+    count_ = 0;
+    put(x, y);
+  }
+  // Ends the path; the next draw starts at its last point.
+  void end() {
+    if (count_ > 0) endX_ = x_[count_ - 1], endY_ = y_[count_ - 1];
+    count_ = 0;
+  }
+  void clear() { count_ = 0; }
+  // A new file: no path, and the first draw starts at the origin.
+  void reset() {
+    count_ = 0;
+    endX_ = endY_ = T{};
+  }
+
+  int size() const { return count_; }
+  T x(int i) const { return x_[static_cast<std::size_t>(i)]; }
+  T y(int i) const { return y_[static_cast<std::size_t>(i)]; }
+
+ private:
+  void put(T x, T y) {
+    x_[static_cast<std::size_t>(count_)] = x;
+    y_[static_cast<std::size_t>(count_)] = y;
+    ++count_;
+  }
+
+  std::array<T, Capacity> x_{}, y_{};
+  int count_ = 0;
+  T endX_{}, endY_{};
+};
+
+}  // namespace miralt::detail
