@@ -6,6 +6,7 @@
 #include "axis/axis_parameters.h"
 #include "core/level.h"
 #include "core/state.h"
+#include "support/console.h"
 #include "support/scratch.h"
 
 namespace miralt::testing {
@@ -21,14 +22,6 @@ class AxisTest : public LibraryTest {
     detail::resetAxisState();
   }
   detail::AxisState& axis() { return detail::state().axis; }
-
-  // Console output of f.
-  template <class F>
-  static std::string printed(F f) {
-    ::testing::internal::CaptureStdout();
-    f();
-    return ::testing::internal::GetCapturedStdout();
-  }
 };
 
 }  // namespace miralt::testing

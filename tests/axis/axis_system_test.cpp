@@ -5,6 +5,7 @@
 
 #include "axis/axis_drawing.h"
 #include "axis/labels.h"
+#include "support/console.h"
 #include "support/hpgl_drawing.h"
 
 namespace miralt::testing {
@@ -25,13 +26,6 @@ Box inkOf(const std::vector<Segment>& s) {
     b.bottom = std::fmax(b.bottom, std::fmax(g.y1, g.y2));
   }
   return b;
-}
-
-template <class F>
-std::string printed(F f) {
-  ::testing::internal::CaptureStdout();
-  f();
-  return ::testing::internal::GetCapturedStdout();
 }
 
 constexpr float kLabelX[] = {350, 750, 1150, 1549, 1949, 2349};

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <chrono>
-#include <functional>
 #include <tuple>
 #include <string>
 
@@ -13,19 +12,16 @@
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "miralt.h"
+#include "support/console.h"
 #include "support/scratch.h"
 
 namespace miralt::detail {
 namespace {
 
+using miralt::testing::printed;
+
 using Dates = miralt::testing::LibraryTest;
 namespace chr = std::chrono;
-
-std::string output(const std::function<void()>& action) {
-  ::testing::internal::CaptureStdout();
-  action();
-  return ::testing::internal::GetCapturedStdout();
-}
 
 long long civilDays(int d, int m, int y) {
   return chr::sys_days(chr::year(y) / m / d).time_since_epoch().count();
@@ -68,20 +64,20 @@ TEST_F(Dates, DayNumbersFromTheBaseDate) {
 
 TEST_F(Dates, WithoutBaseDateAndWithInvalidDates) {
   int id = 7, im = 8, iy = 9;
-  EXPECT_EQ(output([] { EXPECT_EQ(INCDAT(1, 3, 2000), 0); }),
+  EXPECT_EQ(printed([] { EXPECT_EQ(INCDAT(1, 3, 2000), 0); }),
             " <<<< Warning 105: No base date is defined with BASDAT in INCDAT!\n");
-  EXPECT_EQ(output([&] { TRFDAT(5, id, im, iy); }),
+  EXPECT_EQ(printed([&] { TRFDAT(5, id, im, iy); }),
             " <<<< Warning 105: No base date is defined with BASDAT in TRFDAT!\n");
   EXPECT_EQ(std::tie(id, im, iy), std::make_tuple(7, 8, 9));
-  EXPECT_EQ(output([] { BASDAT(29, 2, 2011); }),
+  EXPECT_EQ(printed([] { BASDAT(29, 2, 2011); }),
             " <<<< Warning   2: Incorrect parameter in BASDAT!   (  29)\n");
   EXPECT_EQ(state().axis.baseDate.defined, 0);
 
   BASDAT(31, 12, 2012);
   EXPECT_EQ(state().axis.baseDate.dayOfYear, 366);
-  EXPECT_EQ(output([] { EXPECT_EQ(INCDAT(1, 13, 2000), 0); }),
+  EXPECT_EQ(printed([] { EXPECT_EQ(INCDAT(1, 13, 2000), 0); }),
             " <<<< Warning   2: Incorrect parameter in INCDAT!   (  13)\n");
-  EXPECT_EQ(output([] { EXPECT_EQ(NWKDAY(30, 2, 2000), 0); }),
+  EXPECT_EQ(printed([] { EXPECT_EQ(NWKDAY(30, 2, 2000), 0); }),
             " <<<< Warning   2: Incorrect parameter in NWKDAY!   (  30)\n");
 }
 

@@ -4,11 +4,14 @@
 #include "colour/colour_state.h"
 #include "core/state.h"
 #include "miralt.h"
+#include "support/console.h"
 #include "support/recording_device.h"
 #include "support/scratch.h"
 
 namespace miralt::detail {
 namespace {
+
+using miralt::testing::printed;
 
 class ColourTest : public miralt::testing::LibraryTest {
  protected:
@@ -18,11 +21,6 @@ class ColourTest : public miralt::testing::LibraryTest {
     state().core.deviceCode = code;
     state().device.colourDepth = depth;
     state().core.effectiveScreenMode = screenMode;
-  }
-  static std::string warnings(void (*action)()) {
-    ::testing::internal::CaptureStdout();
-    action();
-    return ::testing::internal::GetCapturedStdout();
   }
   static int entry(int i) { return state().colour.table[static_cast<std::size_t>(i)]; }
   static int named(NamedColour n) { return state().colour.named[n]; }
@@ -85,11 +83,11 @@ TEST_F(ColourTest, SettingColours) {
   SETRGB(0.f, 1.f, 0.f);
   EXPECT_EQ(state().colour.current, 0x0100FF00);
 
-  EXPECT_EQ(warnings([] { SETCLR(-1); }),
+  EXPECT_EQ(printed([] { SETCLR(-1); }),
             " <<<< Warning   2: Incorrect parameter in SETCLR!   (  -1)\n");
-  EXPECT_EQ(warnings([] { SETRGB(0.f, 1.5f, 0.f); }),
+  EXPECT_EQ(printed([] { SETRGB(0.f, 1.5f, 0.f); }),
             " <<<< Warning   2: Incorrect parameter in SETRGB!\n");
-  EXPECT_EQ(warnings([] { COLOR("PURPLE"); }),
+  EXPECT_EQ(printed([] { COLOR("PURPLE"); }),
             " <<<< Warning   2: Incorrect parameter in COLOR!   (PURPLE)\n");
   EXPECT_EQ(state().colour.current, 0x0100FF00);
 }
@@ -229,12 +227,12 @@ TEST_F(ColourTest, UserTables) {
   EXPECT_EQ(entry(1), 0x00FF00);
   EXPECT_EQ(state().colour.userTablePending, 0);
 
-  EXPECT_EQ(warnings([] {
+  EXPECT_EQ(printed([] {
               const float bad[] = {0.f, 1.0001f};
               MYVLT(bad, bad, bad, 2);
             }),
             " <<<< Warning   2: Incorrect parameter in MYVLT!\n");
-  EXPECT_EQ(warnings([] {
+  EXPECT_EQ(printed([] {
               const float x[1] = {0.f};
               MYVLT(x, x, x, 0);
             }),

@@ -5,24 +5,21 @@
 #include "core/level.h"
 #include "core/state.h"
 #include "miralt.h"
+#include "support/console.h"
 #include "support/scratch.h"
 
 namespace miralt::detail {
 namespace {
 
+using miralt::testing::printed;
+
 using WarningsTest = miralt::testing::LibraryTest;
 
-std::string captured(void (*action)()) {
-  ::testing::internal::CaptureStdout();
-  action();
-  return ::testing::internal::GetCapturedStdout();
-}
-
 TEST_F(WarningsTest, LevelErrorLineLayout) {
-  EXPECT_EQ(captured([] { EXPECT_EQ(JQQLEV(2, 3, "CURVE"), 1); }),
+  EXPECT_EQ(printed([] { EXPECT_EQ(JQQLEV(2, 3, "CURVE"), 1); }),
             " <<<< Warning   3: Incorrect level in CURVE!   (   0)\n");
   state().core.level = 1;
-  EXPECT_EQ(captured([] { WARNI1(3, 1); }),
+  EXPECT_EQ(printed([] { WARNI1(3, 1); }),
             " <<<< Warning   3: Incorrect level in CURVE!   (   1)\n");
   EXPECT_EQ(state().core.warningCount, 2);
 }
@@ -47,20 +44,20 @@ TEST_F(WarningsTest, ValueWidthsAndCharacterValues) {
 
 TEST_F(WarningsTest, ErrmesBadNumbersAndServiceTexts) {
   JQQLEV(0, 3, "TEST");
-  EXPECT_EQ(captured([] { ERRMES(77); }), " <<<< Incorrect parameter in ERRMES!  77\n");
+  EXPECT_EQ(printed([] { ERRMES(77); }), " <<<< Incorrect parameter in ERRMES!  77\n");
   EXPECT_EQ(state().core.messageBuffer, std::string(80, ' '));
-  EXPECT_EQ(captured([] {
+  EXPECT_EQ(printed([] {
               QQSERR("Plotfile does exist");
               WARNIN(169);
             }),
             " <<<< Warning 169: Plotfile does exist in TEST!\n");
-  EXPECT_EQ(captured([] { WARNIN(58); }), " <<<< Warning  58: Array is out of screen in TEST!\n");
+  EXPECT_EQ(printed([] { WARNIN(58); }), " <<<< Warning  58: Array is out of screen in TEST!\n");
 }
 
 TEST_F(WarningsTest, SwitchOffCountsWithoutPrinting) {
   JQQLEV(0, 3, "TEST");
   state().core.warningsOn = 0;
-  EXPECT_EQ(captured([] { WARNIN(2); }), "");
+  EXPECT_EQ(printed([] { WARNIN(2); }), "");
   EXPECT_EQ(state().core.warningCount, 1);
 }
 
@@ -69,7 +66,7 @@ TEST_F(WarningsTest, ErrorFileTakesTheLinesWithVersions) {
   state().core.errorDeviceSwitch = 1;
   state().core.messageUnit = 17;
   { std::ofstream("miralt.err") << "old\n"; }
-  EXPECT_EQ(captured([] { WARNIN(36); }), "");
+  EXPECT_EQ(printed([] { WARNIN(36); }), "");
   closeErrorFile();
   EXPECT_EQ(miralt::testing::readFile("miralt_1.err"),
             " <<<< Warning  36: File error in TEST!\n");
@@ -97,7 +94,7 @@ TEST_F(WarningsTest, Checks) {
 TEST_F(WarningsTest, VersionQueriesNeedNoLevel) {
   float v = 0;
   int n = 0;
-  EXPECT_EQ(captured([] {
+  EXPECT_EQ(printed([] {
               float x;
               int m;
               GETVER(x);

@@ -2,17 +2,11 @@
 
 #include <cmath>
 
+#include "support/console.h"
 #include "support/hpgl_drawing.h"
 
 namespace miralt::testing {
 namespace {
-
-template <class F>
-std::string printed(F f) {
-  ::testing::internal::CaptureStdout();
-  f();
-  return ::testing::internal::GetCapturedStdout();
-}
 
 // Curves in the displacement plot's axis system (x 0..10 at 350..2349, y -1..1 at 1425..276),
 // drawn after the axes so that their segments come last.

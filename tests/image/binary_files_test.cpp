@@ -7,19 +7,16 @@
 #include <string>
 
 #include "miralt.h"
+#include "support/console.h"
 #include "support/scratch.h"
 
 namespace miralt {
 namespace {
 
+using miralt::testing::printed;
+
 using miralt::testing::readFile;
 using BinaryFiles = miralt::testing::LibraryTest;
-
-std::string captured(const std::function<void()>& action) {
-  ::testing::internal::CaptureStdout();
-  action();
-  return ::testing::internal::GetCapturedStdout();
-}
 
 TEST_F(BinaryFiles, WriteReadPositionAndSkip) {
   int istat = 9, nret = 9, npos = 9;
@@ -122,17 +119,17 @@ TEST_F(BinaryFiles, Warnings) {
   };
   for (const auto& c : cases) {
     istat = 1;
-    EXPECT_EQ(captured(c.action), c.text);
+    EXPECT_EQ(printed(c.action), c.text);
     EXPECT_EQ(istat, c.istat) << c.text;
   }
   EXPECT_FALSE(std::filesystem::exists("a.bin"));
 
   OPENFL("a.bin", 3, 1, istat);
-  EXPECT_EQ(captured([&] { OPENFL("b.bin", 3, 1, istat); }),
+  EXPECT_EQ(printed([&] { OPENFL("b.bin", 3, 1, istat); }),
             " <<<< Warning 163: File is already open in OPENFL!\n");
   EXPECT_EQ(istat, 2);
   EXPECT_FALSE(std::filesystem::exists("b.bin"));
-  EXPECT_EQ(captured([] { CLOSFL(3); }), "");
+  EXPECT_EQ(printed([] { CLOSFL(3); }), "");
   EXPECT_EQ(detail::state().core.warningCount, 8);
 }
 

@@ -6,17 +6,14 @@
 #include "line/line_fixture.h"
 #include "line/pipeline.h"
 #include "miralt.h"
+#include "support/console.h"
 
 namespace miralt::detail {
 namespace {
 
-using LineStyleTest = miralt::testing::LineTest;
+using miralt::testing::printed;
 
-std::string warnings(void (*action)()) {
-  ::testing::internal::CaptureStdout();
-  action();
-  return ::testing::internal::GetCapturedStdout();
-}
+using LineStyleTest = miralt::testing::LineTest;
 
 std::vector<int> pattern() {
   const LineState& l = state().line;
@@ -51,14 +48,14 @@ TEST_F(LineStyleTest, NewPatternRestartsTheWalk) {
 
 TEST_F(LineStyleTest, BadPatternsWarnAndChangeNothing) {
   LINTYP(2);
-  EXPECT_EQ(warnings([] { LINTYP(8); }),
+  EXPECT_EQ(printed([] { LINTYP(8); }),
             " <<<< Warning   2: Incorrect parameter in LINTYP!   (   8)\n");
-  EXPECT_EQ(warnings([] {
+  EXPECT_EQ(printed([] {
               const int zero[] = {5, 0, 5};
               MYLINE(zero, 3);
             }),
             " <<<< Warning   2: Incorrect parameter in MYLINE!   (   0)\n");
-  EXPECT_EQ(warnings([] {
+  EXPECT_EQ(printed([] {
               const int eleven[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
               MYLINE(eleven, 11);
             }),
@@ -84,7 +81,7 @@ TEST_F(LineStyleTest, WidthReachesTheOutputAfterThePendingLine) {
 
 TEST_F(LineStyleTest, SettersOnlyReportAWrongLevel) {
   state().core.level = 0;
-  EXPECT_EQ(warnings([] { LINTYP(2); }),
+  EXPECT_EQ(printed([] { LINTYP(2); }),
             " <<<< Warning   3: Incorrect level in LINTYP!   (   0)\n");
   EXPECT_EQ(pattern(), (std::vector<int>{10, 10}));
 }

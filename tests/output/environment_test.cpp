@@ -11,7 +11,7 @@
 namespace miralt::detail {
 namespace {
 
-using miralt::testing::consoleOf;
+using miralt::testing::printed;
 using EnvironmentTest = miralt::testing::LibraryTest;
 
 TEST_F(EnvironmentTest, ValuesAreBlankFilled) {
@@ -37,7 +37,7 @@ TEST_F(EnvironmentTest, SupportFilesOfTheLibraryDirectory) {
   } cases[] = {{12, "MAP/MAP12.DAT"}, {23, "MAP/GSHHS_H.B"}, {13, nullptr}, {99, nullptr}};
   for (const Case& c : cases) {
     int unit = 0, status = -1;
-    const std::string console = consoleOf([&] { SOPNFL(c.number, unit, status); });
+    const std::string console = printed([&] { SOPNFL(c.number, unit, status); });
     EXPECT_EQ(unit, 16);
     if (c.file) {
       EXPECT_EQ(status, 0) << c.number;

@@ -7,7 +7,7 @@
 namespace miralt::detail {
 namespace {
 
-using miralt::testing::consoleOf;
+using miralt::testing::printed;
 using miralt::testing::recordsOf;
 using FramesTest = miralt::testing::LibraryTest;
 
@@ -19,7 +19,7 @@ std::string hpglItems(Drawing drawing) {
   METAFL("HPA4");
   MIRINI();
   drawing();
-  consoleOf([] { MIRFIN(); });
+  printed([] { MIRFIN(); });
   std::string items;
   const std::vector<std::string> records = recordsOf("MIRALT.HPG");
   for (std::size_t i = 1; i < records.size(); ++i) items += trimmed(records[i]);
@@ -32,7 +32,7 @@ std::string hpglItems(Drawing drawing) {
 TEST_F(FramesTest, PageBorder) {
   EXPECT_EQ(hpglItems([] { PAGERA(); }),
             "PU0,8396;PD0,0;PD11876,0;PD11876,8396;PD0,8396;");
-  EXPECT_EQ(consoleOf([] { PAGERA(); }),
+  EXPECT_EQ(printed([] { PAGERA(); }),
             " <<<< Warning   3: Incorrect level in PAGERA!   (   0)\n");
 }
 

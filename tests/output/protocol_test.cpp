@@ -11,7 +11,7 @@
 namespace miralt::detail {
 namespace {
 
-using miralt::testing::consoleOf;
+using miralt::testing::printed;
 
 class ProtocolTest : public miralt::testing::LibraryTest {
  protected:
@@ -41,7 +41,7 @@ TEST_F(ProtocolTest, BlockAfterAMetafilePlot) {
       "  <<  Metafile: MIRALT.MET                                        <<\n"
       "  <<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<\n"
       "   \n";
-  EXPECT_EQ(consoleOf([] { MIRFIN(); }), expected);
+  EXPECT_EQ(printed([] { MIRFIN(); }), expected);
 }
 
 TEST_F(ProtocolTest, FileRecordsByMode) {
@@ -66,17 +66,17 @@ TEST_F(ProtocolTest, FileRecordsByMode) {
 TEST_F(ProtocolTest, SwitchAndUnitSilenceIt) {
   giveFirstUseValues();
   state().core.protocolSwitch = 0;
-  EXPECT_EQ(consoleOf([] { DPRCOL(1); }), "");
+  EXPECT_EQ(printed([] { DPRCOL(1); }), "");
   state().core.protocolSwitch = 1;
   state().core.messageUnit = 0;
-  EXPECT_EQ(consoleOf([] { DPRCOL(1); }), "");
+  EXPECT_EQ(printed([] { DPRCOL(1); }), "");
 }
 
 TEST_F(ProtocolTest, ErrorFileTakesWarningsAndIsNamedInTheProtocol) {
   giveFirstUseValues();
   state().core.errorFileMode = 1;
   MIRINI();
-  const std::string console = consoleOf([] {
+  const std::string console = printed([] {
     WARNIN(36);
     MIRFIN();
   });
@@ -93,7 +93,7 @@ TEST_F(ProtocolTest, ErrorDeviceShowsTheFramedRecordsAsOneMessage) {
   giveFirstUseValues();
   state().core.errorDeviceSwitch = 1;
   MIRINI();
-  const std::string console = consoleOf([] {
+  const std::string console = printed([] {
     WARNIN(36);
     MIRFIN();
   });

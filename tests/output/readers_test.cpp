@@ -12,7 +12,7 @@
 namespace miralt::detail {
 namespace {
 
-using miralt::testing::consoleOf;
+using miralt::testing::printed;
 using ReadersTest = miralt::testing::LibraryTest;
 
 struct Outcome {
@@ -48,7 +48,7 @@ TEST_F(ReadersTest, JavaSourceCompilesAndPaints) {
     MIRINI();
     ASSERT_EQ(state().device.plotFileName, name);
     drawFixture();
-    consoleOf([] { MIRFIN(); });
+    printed([] { MIRFIN(); });
 
     const Outcome javac = run(std::string("javac -d classes ") + name + " " MIRALT_SOURCE_DIR
                           "/tests/output/AppletPainter.java");
@@ -80,7 +80,7 @@ TEST_F(ReadersTest, HpglReadByHp2xx) {
     XJDRAW(100.f * static_cast<float>(i) + 50.f, 2000.f, 2);
   }
   drawFixture();
-  consoleOf([] { MIRFIN(); });
+  printed([] { MIRFIN(); });
   const Outcome hp2xx = run("hp2xx -m png -f plot.png MIRALT.HPG");
   ASSERT_EQ(hp2xx.status, 0) << hp2xx.output;
   EXPECT_NE(hp2xx.output.find("command(s) ignored: 0\n"), std::string::npos) << hp2xx.output;

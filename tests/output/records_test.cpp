@@ -10,7 +10,7 @@
 namespace miralt::detail {
 namespace {
 
-using miralt::testing::consoleOf;
+using miralt::testing::printed;
 using miralt::testing::recordsOf;
 using RecordsTest = miralt::testing::LibraryTest;
 
@@ -22,7 +22,7 @@ void begin(const char* format) {
 
 std::vector<std::string> end() {
   const std::string name = state().device.plotFileName;
-  consoleOf([] { MIRFIN(); });
+  printed([] { MIRFIN(); });
   return recordsOf(name);
 }
 

@@ -9,7 +9,7 @@
 namespace miralt::detail {
 namespace {
 
-using miralt::testing::consoleOf;
+using miralt::testing::printed;
 using SelectionTest = miralt::testing::LibraryTest;
 
 TEST_F(SelectionTest, MetaflKeywords) {
@@ -26,7 +26,7 @@ TEST_F(SelectionTest, MetaflKeywords) {
                {"virt", 603, "VIRT"},   {"gif", 607, "GIF "}, {"java", 701, "JAVA"},
                {"svg", 801, "SVG "},    {"ipe", 802, "IPE "}, {"postscript", 501, "POST"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(consoleOf([&] { METAFL(c.keyword); }), "") << c.keyword;
+    EXPECT_EQ(printed([&] { METAFL(c.keyword); }), "") << c.keyword;
     EXPECT_EQ(state().core.deviceCode, c.code) << c.keyword;
     EXPECT_EQ(state().core.formatKeyword, c.stored) << c.keyword;
   }
@@ -34,11 +34,11 @@ TEST_F(SelectionTest, MetaflKeywords) {
 
 TEST_F(SelectionTest, MetaflRefusals) {
   METAFL("hpa3");
-  EXPECT_EQ(consoleOf([] { METAFL("ptx"); }),
+  EXPECT_EQ(printed([] { METAFL("ptx"); }),
             " <<<< Warning   2: Incorrect parameter in METAFL!   (ptx)\n");
   EXPECT_EQ(state().core.deviceCode, 403);
 
-  EXPECT_EQ(consoleOf([] { METAFL("gl"); }),
+  EXPECT_EQ(printed([] { METAFL("gl"); }),
             " <<<< Warning 181: OPENGL is not supported in METAFL!\n");
   EXPECT_EQ(state().core.deviceCode, 80);
   EXPECT_EQ(state().core.warningCount, 2);
@@ -53,7 +53,7 @@ TEST_F(SelectionTest, ScreenModes) {
     SCRMOD(c.keyword);
     EXPECT_EQ(state().core.screenMode, c.mode) << c.keyword;
   }
-  EXPECT_EQ(consoleOf([] { SCRMOD("rev"); }),
+  EXPECT_EQ(printed([] { SCRMOD("rev"); }),
             " <<<< Warning   2: Incorrect parameter in SCRMOD!   (rev)\n");
   EXPECT_EQ(state().core.screenMode, 2);
 }
@@ -71,7 +71,7 @@ TEST_F(SelectionTest, EffectiveScreenModeFollowsTheOutput) {
     METAFL(c.format);
     MIRINI();
     EXPECT_EQ(state().core.effectiveScreenMode, c.effective) << c.mode << " " << c.format;
-    consoleOf([] { MIRFIN(); });
+    printed([] { MIRFIN(); });
   }
 }
 
@@ -80,19 +80,19 @@ TEST_F(SelectionTest, LevelDiscipline) {
   MIRINI();
   ASSERT_EQ(state().core.level, 1);
   const std::string name = state().device.plotFileName;
-  EXPECT_EQ(consoleOf([] { MIRINI(); }),
+  EXPECT_EQ(printed([] { MIRINI(); }),
             " <<<< Warning   3: Incorrect level in MIRINI!   (   1)\n");
-  EXPECT_EQ(consoleOf([] { SCRMOD("REVE"); }),
+  EXPECT_EQ(printed([] { SCRMOD("REVE"); }),
             " <<<< Warning   3: Incorrect level in SCRMOD!   (   1)\n");
-  EXPECT_EQ(consoleOf([] { METAFL("GKSM"); }),
+  EXPECT_EQ(printed([] { METAFL("GKSM"); }),
             " <<<< Warning   3: Incorrect level in METAFL!   (   1)\n");
   EXPECT_EQ(state().core.deviceCode, 402);
   EXPECT_EQ(state().device.plotFileName, name);
   EXPECT_EQ(state().core.screenMode, 4);
 
-  consoleOf([] { MIRFIN(); });
+  printed([] { MIRFIN(); });
   EXPECT_EQ(state().core.level, 0);
-  EXPECT_EQ(consoleOf([] { MIRFIN(); }),
+  EXPECT_EQ(printed([] { MIRFIN(); }),
             " <<<< Warning   3: Incorrect level in MIRFIN!   (   0)\n");
 }
 
@@ -109,7 +109,7 @@ TEST_F(SelectionTest, MiriniWithoutMetaflWritesTheMetafile) {
   EXPECT_EQ(state().axis.nya, 1799);
   EXPECT_EQ(state().page.windowWidth, 853);
   EXPECT_EQ(state().page.windowHeight, 603);
-  consoleOf([] { MIRFIN(); });
+  printed([] { MIRFIN(); });
 }
 
 TEST_F(SelectionTest, DefaultExtensions) {
@@ -167,7 +167,7 @@ TEST_F(SelectionTest, PlotFileNames) {
     METAFL(c.format);
     if (c.given) SETFIL(c.given);
     if (c.mode) FILMOD(c.mode);
-    EXPECT_EQ(consoleOf([] { MIRINI(); }), c.warning) << c.format << " " << c.name;
+    EXPECT_EQ(printed([] { MIRINI(); }), c.warning) << c.format << " " << c.name;
     if (!c.name) {
       EXPECT_EQ(state().core.level, 0);
       EXPECT_FALSE(state().device.device);
@@ -175,7 +175,7 @@ TEST_F(SelectionTest, PlotFileNames) {
     }
     EXPECT_EQ(state().core.level, 1);
     EXPECT_EQ(state().device.plotFileName, c.name);
-    consoleOf([] { MIRFIN(); });
+    printed([] { MIRFIN(); });
     EXPECT_NE(miralt::testing::readFile(c.name), "old\n") << c.name;
   }
 }
@@ -186,14 +186,14 @@ TEST_F(SelectionTest, DeviceLibraryOutputsOpenNoRecordFile) {
     MIRINI();
     ASSERT_EQ(state().core.level, 1) << format;
     EXPECT_FALSE(state().device.records.isOpen()) << format;
-    consoleOf([] { MIRFIN(); });
+    printed([] { MIRFIN(); });
   }
 }
 
 TEST_F(SelectionTest, OutputWithoutDeviceIsRefused) {
   METAFL("cons");
   state().core.deviceCode = 401;  // no keyword leads here
-  EXPECT_EQ(consoleOf([] { MIRINI(); }),
+  EXPECT_EQ(printed([] { MIRINI(); }),
             " <<<< Warning   2: Incorrect parameter in MIRINI!   ( 401)\n");
   EXPECT_EQ(state().core.level, 0);
 }
