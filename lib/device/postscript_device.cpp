@@ -312,17 +312,11 @@ void PostScriptDevice::clip(int x1, int y1, int x2, int y2, bool on) {
   DRWPSC(0.f, 0.f, 999);
   out_->appendPostScript("initclip ");
   if (!on) return;
-  const float s = s_;
-  const float h = static_cast<float>(nyp_);
-  int v[4];
-  if (landscape()) {
-    v[0] = rounded(s * y1), v[1] = rounded(s * x1), v[2] = rounded(s * y2), v[3] = rounded(s * x2);
-  } else {
-    v[0] = rounded(s * x1), v[1] = rounded(s * (h - y1));
-    v[2] = rounded(s * x2), v[3] = rounded(s * (h - y2));
-  }
+  float dx1 = 0.f, dy1 = 0.f, dx2 = 0.f, dy2 = 0.f;
+  toDevice(static_cast<float>(x1), static_cast<float>(y1), dx1, dy1);
+  toDevice(static_cast<float>(x2), static_cast<float>(y2), dx2, dy2);
   std::string item;
-  for (int c : v) {
+  for (int c : {rounded(dx1), rounded(dy1), rounded(dx2), rounded(dy2)}) {
     appendI(item, c, 5);
     item += ' ';
   }
