@@ -32,7 +32,6 @@ void CLOSFL(int nlun) {
 }
 
 void WRITFL(int nlun, const char* cbuf, int nbyt, int& nret) {
-  nret = 0;
   detail::c_writfl(nlun, cbuf, nbyt, nret);
 }
 
@@ -45,17 +44,14 @@ void READFL(int nlun, char* cbuf, int nbyt, int& nret) {
 }
 
 void POSIFL(int nlun, int npos, int& nret) {
-  nret = 0;
   detail::c_posifl(nlun, npos, nret);
 }
 
 void SKIPFL(int nlun, int nskip, int& nret) {
-  nret = 0;
   detail::c_skipfl(nlun, nskip, nret);
 }
 
 void TELLFL(int nlun, int& npos) {
-  npos = 0;
   detail::c_tellfl(nlun, npos);
 }
 

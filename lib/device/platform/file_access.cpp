@@ -42,6 +42,13 @@ int transfer(int unit, int nbyt, bool zeroIsEnd, Step step) {
   return done;
 }
 
+// The position after moving the unit's file, or -1 when the unit is not open or the move
+// fails.
+off_t seek(int unit, off_t offset, int whence) {
+  const int fd = descriptor(unit);
+  return fd >= 0 ? ::lseek(fd, offset, whence) : -1;
+}
+
 }  // namespace
 
 void c_openfl(std::string_view name, int unit, int mode, int& status) {
@@ -89,18 +96,15 @@ void c_readfl(int unit, char* buffer, int nbyt, int& count) {
 }
 
 void c_posifl(int unit, int position, int& status) {
-  const int fd = descriptor(unit);
-  status = (fd >= 0 && position >= 0 && ::lseek(fd, position, SEEK_SET) >= 0) ? 0 : -1;
+  status = (position >= 0 && seek(unit, position, SEEK_SET) >= 0) ? 0 : -1;
 }
 
 void c_skipfl(int unit, int nskip, int& status) {
-  const int fd = descriptor(unit);
-  status = (fd >= 0 && ::lseek(fd, nskip, SEEK_CUR) >= 0) ? 0 : -1;
+  status = seek(unit, nskip, SEEK_CUR) >= 0 ? 0 : -1;
 }
 
 void c_tellfl(int unit, int& position) {
-  const int fd = descriptor(unit);
-  const off_t at = fd >= 0 ? ::lseek(fd, 0, SEEK_CUR) : -1;
+  const off_t at = seek(unit, 0, SEEK_CUR);
   position = (at < 0 || at > INT_MAX) ? -1 : static_cast<int>(at);
 }
 
