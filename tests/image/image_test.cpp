@@ -15,6 +15,7 @@
 #include "image/image.h"
 #include "miralt.h"
 #include "support/command.h"
+#include "support/ppm.h"
 #include "support/scratch.h"
 
 namespace miralt::detail {
@@ -22,6 +23,8 @@ namespace {
 
 using ::testing::internal::CaptureStdout;
 using ::testing::internal::GetCapturedStdout;
+using miralt::testing::readPpm;
+using Ppm = miralt::testing::RgbPicture;
 
 class ImageTest : public miralt::testing::LibraryTest {
  protected:
@@ -188,33 +191,6 @@ TEST_F(ImageTest, WholeImagesNeedAScreenOrRasterOutput) {
   RIMAGE("copy.png");
   EXPECT_EQ(GetCapturedStdout(), warning(40, "Fileformat and output device are incompatible", "RIMAGE"));
   EXPECT_FALSE(std::filesystem::exists("copy.png"));
-}
-
-// The pixels of a binary PPM file (P6, maxval 255) as R, G, B bytes.
-struct Ppm {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgb;
-  const std::uint8_t* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
-};
-
-Ppm readPpm(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  Ppm p;
-  // Header words, each possibly preceded by comment lines.
-  auto word = [&in] {
-    std::string w;
-    while (in >> w && w[0] == '#') in.ignore(1 << 16, '\n');
-    return w;
-  };
-  const std::string magic = word();
-  p.width = std::atoi(word().c_str());
-  p.height = std::atoi(word().c_str());
-  const int maxval = std::atoi(word().c_str());
-  in.get();
-  p.rgb.resize(static_cast<std::size_t>(p.width) * p.height * 3);
-  in.read(reinterpret_cast<char*>(p.rgb.data()), static_cast<std::streamsize>(p.rgb.size()));
-  if (magic != "P6" || maxval != 255 || !in) p.width = p.height = 0;
-  return p;
 }
 
 // A red block written into the image of a PostScript page, rendered by Ghostscript at

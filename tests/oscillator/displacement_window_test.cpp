@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "run_program.h"
+#include "support/ppm.h"
 
 extern char** environ;
 
@@ -86,21 +88,13 @@ class PrivateDisplay {
 };
 
 // An RGB picture read from a PPM that ImageMagick made.
-struct Picture {
-  int width = 0, height = 0;
-  std::string rgb;
+struct Picture : miralt::testing::RgbPicture {
   bool read(const std::string& png) {
     const std::string ppm = png + ".ppm";
     if (std::system(("/usr/bin/convert '" + png + "' -depth 8 '" + ppm + "'").c_str()) != 0)
       return false;
-    std::ifstream in(ppm, std::ios::binary);
-    std::string magic;
-    int max = 0;
-    in >> magic >> width >> height >> max;
-    in.get();
-    rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-    in.read(rgb.data(), static_cast<std::streamsize>(rgb.size()));
-    return magic == "P6" && max == 255 && in.good();
+    static_cast<RgbPicture&>(*this) = miralt::testing::readPpm(ppm);
+    return width > 0;
   }
   // Pixels in [x1, x2) x [y1, y2) for which test(r, g, b) holds.
   template <class F>
@@ -108,9 +102,7 @@ struct Picture {
     int n = 0;
     for (int y = std::max(y1, 0); y < std::min(y2, height); ++y)
       for (int x = std::max(x1, 0); x < std::min(x2, width); ++x) {
-        const auto* p = reinterpret_cast<const unsigned char*>(rgb.data()) +
-                        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                         static_cast<std::size_t>(x)) * 3;
+        const std::uint8_t* p = at(x, y);
         n += test(p[0], p[1], p[2]);
       }
     return n;

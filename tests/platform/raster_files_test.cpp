@@ -9,6 +9,7 @@
 
 #include "device/platform/raster_buffer.h"
 #include "support/command.h"
+#include "support/ppm.h"
 #include "support/scratch.h"
 
 namespace miralt::detail {
@@ -18,10 +19,7 @@ using namespace std::string_literals;
 
 using testing::runCommand;
 
-struct Image {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgb;
-};
+using Image = testing::RgbPicture;
 
 // The file decoded by ImageMagick into RGB pixels; raw input ("gray:f", "rgb:f") needs
 // its size and header offset as "WxH+offset".
@@ -29,15 +27,9 @@ Image decode(const std::string& input, const std::string& rawSize = "") {
   const std::string size = rawSize.empty() ? "" : "-size " + rawSize + " -depth 8 ";
   const auto r =
       runCommand("convert -regard-warnings " + size + "'" + input + "' -depth 8 ppm:- 2>/dev/null");
-  Image image;
+  if (r.status != 0) return {};
   std::istringstream in(r.output);
-  std::string magic;
-  int maxval = 0;
-  in >> magic >> image.width >> image.height >> maxval;
-  in.get();
-  if (r.status != 0 || magic != "P6" || maxval != 255) return {};
-  image.rgb.assign(std::istreambuf_iterator<char>(in), {});
-  return image;
+  return testing::parsePpm(in);
 }
 
 Image pixelsOf(const RasterBuffer& b) {
