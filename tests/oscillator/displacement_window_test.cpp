@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "run_program.h"
+#include "support/command.h"
 #include "support/ppm.h"
 
 extern char** environ;
@@ -28,15 +28,7 @@ using miralt::testing::readFile;
 // Two damped runs: the red one from y(0) = 2, the blue one from y(0) = -1.5.
 const std::string kTwoRuns = "2\n1 0.5 10 0 0\n2 0 10\n1 0.8 20 0 0\n-1.5 0 10\n";
 
-std::string shell(const std::string& command) {
-  std::string out;
-  if (std::FILE* p = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, p)) out += buffer;
-    pclose(p);
-  }
-  return out;
-}
+std::string shell(const std::string& command) { return miralt::testing::runCommand(command).output; }
 
 pid_t spawn(const std::vector<std::string>& args) {
   std::vector<char*> argv;

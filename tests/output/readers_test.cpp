@@ -1,6 +1,5 @@
 // Real readers judge our files: javac and a paint harness for the Java source, hp2xx for
 // HP-GL.
-#include <cstdio>
 #include <string>
 
 #include "core/state.h"
@@ -8,6 +7,7 @@
 #include "device/primitives.h"
 #include "miralt.h"
 #include "output_test_support.h"
+#include "support/command.h"
 
 namespace miralt::detail {
 namespace {
@@ -15,20 +15,10 @@ namespace {
 using miralt::testing::printed;
 using ReadersTest = miralt::testing::LibraryTest;
 
-struct Outcome {
-  int status;
-  std::string output;
-};
+using Outcome = miralt::testing::CommandResult;
 
-Outcome run(const std::string& command) {
-  Outcome r{-1, {}};
-  std::FILE* p = popen((command + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.output.append(buf, n);
-  r.status = pclose(p);
-  return r;
-}
+// A reader's verdict with its messages.
+Outcome run(const std::string& command) { return miralt::testing::runCommand(command + " 2>&1"); }
 
 // A red line across the page, a blue box and a green diagonal, on any output.
 void drawFixture() {

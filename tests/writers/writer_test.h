@@ -1,13 +1,14 @@
 #pragma once
 // Shared set-up for the plot-file writer tests: the page and device members that MIRINI
 // would give, the plot file opened as MIRI02 opens it, and helpers to read it back.
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state.h"
+#include "support/command.h"
 #include "support/scratch.h"
 
 namespace miralt::testing {
@@ -50,10 +51,9 @@ class WriterTest : public LibraryTest {
 
   // Runs a shell command; returns its exit status and its output.
   static int run(const std::string& command, std::string& output) {
-    const std::string log = "command.log";
-    int rc = std::system(("(" + command + ") >" + log + " 2>&1").c_str());
-    output = readFile(log);
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    CommandResult r = runCommand("(" + command + ") 2>&1");
+    output = std::move(r.output);
+    return r.status;
   }
 };
 
