@@ -8,6 +8,7 @@
 #include "device/platform/raster_buffer.h"
 #include "line/pipeline.h"
 #include "miralt.h"
+#include "support/console.h"
 #include "support/scratch.h"
 
 namespace miralt {
@@ -17,9 +18,7 @@ using PlotFileTest = miralt::testing::LibraryTest;
 
 std::string plotFileText() {
   const std::string name = detail::state().device.plotFileName;
-  ::testing::internal::CaptureStdout();
-  MIRFIN();
-  ::testing::internal::GetCapturedStdout();
+  miralt::testing::printed(MIRFIN);  // the protocol stays off the test output
   return miralt::testing::readFile(name);
 }
 
@@ -97,9 +96,7 @@ TEST_F(PlotFileTest, WideLinesOnARasterAreAsWideAsAskedAndKeepTheirCaps) {
     EXPECT_EQ(pixel(1740.f, y + 60.f) != 0, cap == 2) << cap;
     EXPECT_NE(pixel(2590.f, y - 70.f), 0) << cap;  // inside the line the width is full
   }
-  ::testing::internal::CaptureStdout();
-  MIRFIN();
-  ::testing::internal::GetCapturedStdout();
+  miralt::testing::printed(MIRFIN);  // the protocol stays off the test output
 }
 
 }  // namespace

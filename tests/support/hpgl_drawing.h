@@ -2,14 +2,13 @@
 // Reads an "HPA4" plot file back into line segments in plot coordinates, so that tests
 // check what the library really wrote. The sheet scale of the default page is 4 plotter
 // units per plot unit, and y is turned back to grow downwards.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/state.h"
 #include "miralt.h"
+#include "support/console.h"
 #include "support/scratch.h"
 
 namespace miralt::testing {
@@ -55,9 +54,7 @@ class HpglPlotTest : public LibraryTest {
   // Finishes the plot (its protocol kept off the test's output) and reads it back.
   std::vector<Segment> finish() {
     const std::string file = detail::state().device.plotFileName;
-    ::testing::internal::CaptureStdout();
-    MIRFIN();
-    ::testing::internal::GetCapturedStdout();
+    printed(MIRFIN);
     return readHpglSegments(readFile(file));
   }
 };

@@ -3,6 +3,7 @@
 
 #include "device/primitives.h"
 #include "miralt.h"
+#include "support/console.h"
 #include "writer_test.h"
 
 namespace miralt::testing {
@@ -45,9 +46,7 @@ TEST_F(EndToEndTest, EveryWriterThroughInitialisationAndTermination) {
     detail::QQSCLR(0x0100FF00);
     detail::XJDRAW(0.f, 2099.f, 3);
     detail::XJDRAW(2099.f, 0.f, 2);
-    ::testing::internal::CaptureStdout();
-    MIRFIN();
-    const std::string protocol = ::testing::internal::GetCapturedStdout();
+    const std::string protocol = miralt::testing::printed(MIRFIN);
     EXPECT_NE(protocol.find(std::string("Metafile: ") + c.file), std::string::npos) << protocol;
     const std::string bytes = readFile(c.file);
     EXPECT_TRUE(bytes.starts_with(c.start));
@@ -94,9 +93,7 @@ TEST_F(EndToEndTest, LineWidthWithAndWithoutTheHardwareSwitch) {
     detail::QQSCLR(0x01000000);
     detail::XJDRAW(0.f, 0.f, 3);
     detail::XJDRAW(100.f, 100.f, 2);
-    ::testing::internal::CaptureStdout();
-    MIRFIN();
-    ::testing::internal::GetCapturedStdout();
+    miralt::testing::printed(MIRFIN);  // the protocol stays off the test output
     std::string text = readFile(c.file);
     for (std::size_t at; (at = text.find("\n")) != std::string::npos;) text[at] = ' ';
     EXPECT_NE(text.find(c.expected), std::string::npos) << text.substr(text.size() - 400);
