@@ -4,32 +4,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "core/fixed_format.h"
+#include "damped_samples.h"
 #include "miralt.h"
 
 namespace {
 
-struct Curve {
-  std::vector<float> t, y;
-  explicit Curve(int n) : t(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n)) {
-    for (int i = 0; i < n; ++i) {
-      const double ti = 10.0 * i / (n - 1);
-      t[i] = static_cast<float>(ti);
-      y[i] = static_cast<float>(2.5 * std::exp(-0.3 * ti) * std::cos(3.0 * ti));
-    }
-  }
-};
-
 // One whole plot per iteration: the axis system is a fixed cost, the curve grows with N.
 void curveToFile(benchmark::State& s, const char* output) {
   const int n = static_cast<int>(s.range(0));
-  const Curve c(n);
+  const DampedSamples c(n);
   const auto dir = std::filesystem::temp_directory_path() / "miralt_curve_path";
   std::filesystem::create_directories(dir);
   std::filesystem::current_path(dir);

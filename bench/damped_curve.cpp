@@ -2,12 +2,11 @@
 // file of the chosen output. Usage: damped_curve KEYWORD N
 // The file is named as every plot file of that output and replaced on each run. On stderr
 // the program reports how much memory the library added beyond the caller's arrays.
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
+#include "damped_samples.h"
 #include "miralt.h"
 
 namespace {
@@ -36,20 +35,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s KEYWORD N\n", argv[0]);
     return 2;
   }
-  const long n = std::atol(argv[2]);
-  if (n < 2 || n > 100000000) {
-    std::fprintf(stderr, "%s: N must lie between 2 and 10^8\n", argv[0]);
-    return 2;
-  }
+  const long n = sampleCount(argv[0], argv[2]);
+  if (n == 0) return 2;
 
-  // Ten seconds of a damped vibration, sampled evenly.
-  std::vector<float> t(static_cast<std::size_t>(n));
-  std::vector<float> y(static_cast<std::size_t>(n));
-  for (long i = 0; i < n; ++i) {
-    const double ti = 10.0 * static_cast<double>(i) / static_cast<double>(n - 1);
-    t[i] = static_cast<float>(ti);
-    y[i] = static_cast<float>(2.5 * std::exp(-0.3 * ti) * std::cos(3.0 * ti));
-  }
+  const DampedSamples samples(n);
   const long residentBefore = statusKilobytes("VmRSS");
 
   using namespace miralt;
@@ -66,7 +55,7 @@ int main(int argc, char** argv) {
   GRAF(0.0f, 10.0f, 0.0f, 2.0f, -3.0f, 3.0f, -3.0f, 1.0f);
   TITLE();
   COLOR("red");
-  CURVE(t.data(), y.data(), static_cast<int>(n));
+  CURVE(samples.t.data(), samples.y.data(), static_cast<int>(n));
   MIRFIN();
 
   std::fprintf(stderr, "library memory: %ld kB\n", statusKilobytes("VmHWM") - residentBefore);

@@ -4,10 +4,11 @@
 // Each number is rounded to hundredths and written as an integer with the point put in:
 // the quickest plain way, so the figure is a floor and not a straw man.
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "damped_samples.h"
 
 namespace {
 
@@ -29,18 +30,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FILE N\n", argv[0]);
     return 2;
   }
-  const long n = std::atol(argv[2]);
-  if (n < 2 || n > 100000000) {
-    std::fprintf(stderr, "%s: N must lie between 2 and 10^8\n", argv[0]);
-    return 2;
-  }
-  std::vector<float> t(static_cast<std::size_t>(n));
-  std::vector<float> y(static_cast<std::size_t>(n));
-  for (long i = 0; i < n; ++i) {
-    const double ti = 10.0 * static_cast<double>(i) / static_cast<double>(n - 1);
-    t[i] = static_cast<float>(ti);
-    y[i] = static_cast<float>(2.5 * std::exp(-0.3 * ti) * std::cos(3.0 * ti));
-  }
+  const long n = sampleCount(argv[0], argv[2]);
+  if (n == 0) return 2;
+  const DampedSamples samples(n);
+  const std::vector<float>& t = samples.t;
+  const std::vector<float>& y = samples.y;
 
   std::FILE* out = std::fopen(argv[1], "wb");
   if (out == nullptr) {
