@@ -53,6 +53,7 @@ void LINE(int nx1, int ny1, int nx2, int ny2);
 void XMOVE(float x, float y);  // plot coordinates
 void XDRAW(float x, float y);
 void CURVE(const float* xray, const float* yray, int n);
+void RESATT();  // restarts the automatic attribute cycle of curves
 void LINTYP(int ntyp);  // dash pattern 0 (solid) to 7
 void MYLINE(const int* nray, int n);  // own pattern: lengths of pen down and up in turn
 void LINWID(int nwidth);

@@ -25,6 +25,16 @@ namespace miralt {
 
 using namespace detail;
 
+void RESATT() {
+  // Only the cycle restarts; the curve settings (symbols, thickness, period) stay.
+  CurveState& c = state().line.curve;
+  const CurveState start;
+  c.attribute = start.attribute;
+  c.legendCurve = start.legendCurve;
+  c.legendPending = start.legendPending;
+  c.sinceAdvance = start.sinceAdvance;
+}
+
 void CURVE(const float* xray, const float* yray, int n) {
   if (JQQLEV(2, 3, "CURVE") != 0) return;
   LineState& l = state().line;

@@ -98,6 +98,21 @@ TEST_F(CurveTest, CurvesOutsideTheAxisSystemStillAdvanceTheAttributes) {
   EXPECT_TRUE(inPen(finish(), 9).empty());
 }
 
+TEST_F(CurveTest, ResattRestartsTheCycleAndKeepsTheSettings) {
+  const float x[] = {0.f, 1.f};
+  const float y[] = {0.f, 0.5f};
+  detail::state().line.curve.period = 2;
+  CURVE(x, y, 2);
+  CURVE(x, y, 2);
+  CURVE(x, y, 2);
+  ASSERT_NE(attributes().attribute, 1);
+  RESATT();
+  EXPECT_EQ(attributes().attribute, 1);
+  EXPECT_EQ(attributes().legendCurve, 0);
+  EXPECT_EQ(attributes().sinceAdvance, 1);
+  EXPECT_EQ(attributes().period, 2);
+}
+
 TEST_F(CurveTest, LogarithmicAxisRefusesNonPositiveValues) {
   ENDGRF();
   detail::state().axis.axes[1].scaling = 1;
