@@ -19,6 +19,13 @@ void penTo(const LineState& l, float x, float y) {
 
 }  // namespace
 
+void restartDash() {
+  LineState& l = state().line;
+  l.dashElement = 1;
+  l.dashPen = 0;
+  l.dashRemainder = static_cast<float>(l.dash[0]);
+}
+
 void STRTQQ(float x, float y) {
   const PageState& p = state().page;
   LineState& l = state().line;

@@ -53,9 +53,7 @@ void CURVE(const float* xray, const float* yray, int n) {
   for (int i = 1; i <= passes; ++i) {
     const int side = (i % 2 == 0 ? 1 : -1) * (i / 2);
     l.parallelOffset = static_cast<float>(side) / r;
-    l.dashElement = 1;
-    l.dashPen = 0;
-    l.dashRemainder = static_cast<float>(l.dash[0]);
+    restartDash();
     QQREL2(xray[0], yray[0], xp, yp);
     STRTQQ(xp, yp);
     for (int k = 1; k < n; ++k) {

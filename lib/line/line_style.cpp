@@ -37,9 +37,7 @@ void setPattern(const Lengths& lengths, int count) {
   LineState& l = state().line;
   std::copy_n(lengths.begin(), count, l.dash.begin());
   l.dashCount = count;
-  l.dashElement = 1;
-  l.dashPen = 0;
-  l.dashRemainder = static_cast<float>(l.dash[0]);
+  restartDash();
 }
 
 }  // namespace

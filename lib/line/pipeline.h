@@ -12,6 +12,7 @@ void QQSTRK();  // empties the polyline buffer: "finish the pending line"
 void LINEQQ(int nx1, int ny1, int nx2, int ny2);
 void CLIP2D(float x1, float y1, float x2, float y2);
 void BTRF01(float& x, float& y);
+void restartDash();  // the dash walk starts again at the first element, pen down
 
 // Point tests against the clipping window of the line state.
 // CHKVAL: kx, ky = 1 below, 2 inside, 3 above the rectangle (tolerance 0.001); kout = the
