@@ -52,7 +52,6 @@ void CONNQQ(float x, float y) {
   const float dx = qx - px, dy = py - qy;  // y taken upwards
   const float a = directionAngle(dx, dy);
   const float cosA = std::cos(a), sinA = std::sin(a);
-  float length = std::fabs(dy) < kZeroThreshold ? std::fabs(dx) : std::fabs(dy / sinA);
 
   float ex = qx, ey = qy;
   if (const float o = l.parallelOffset; o != 0.f) {
@@ -69,6 +68,7 @@ void CONNQQ(float x, float y) {
     QQDRAW(ex, ey);
     return;
   }
+  float length = std::fabs(dy) < kZeroThreshold ? std::fabs(dx) : std::fabs(dy / sinA);
   while (length >= l.dashRemainder) {
     const float r = l.dashRemainder;
     px += r * cosA;
