@@ -16,9 +16,8 @@ HatchPattern decodeHatchPattern(int code, float r, bool wmf) {
   HatchPattern h;
   h.angle = code / 1000;
   h.type = code % 1000 / 100;
-  h.spacingDigit = code % 100 / 10;
   h.cross = code % 2;
-  const int d = h.spacingDigit;
+  const int d = code % 100 / 10;  // the spacing digit
   float spacing = 0.f;
   switch (h.type) {
     case 2: spacing = 20.f, h.groupSize = 2, h.gapCount = d + 1; break;
