@@ -83,7 +83,6 @@ struct AxisState {
 
   // Clipping window of the axis system
   int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
-  int rightEndX = 0, topY = 0;
   float circleX = 0.f, circleY = 0.f, circleRadius = 0.f;
   int clipMargin = 0;
   int clipMode = 0;               // 0 rectangle, 1 none, 2 circle

@@ -121,8 +121,6 @@ TEST_F(ScalingTest, ClippingWindowLiesOneUnitInsideTheAxes) {
   EXPECT_EQ(axis().clipTop, 277);
   EXPECT_EQ(axis().clipRight, 2348);
   EXPECT_EQ(axis().clipBottom, 1424);
-  EXPECT_EQ(axis().rightEndX, 2349);
-  EXPECT_EQ(axis().topY, 276);
 
   axis().clipMargin = 1000;  // widened past the page edges, held at the page
   detail::SETCLP(2000, 1150);
