@@ -1,7 +1,6 @@
 // Choosing the colour table: the built-in tables with their adjustments per output, and
 // tables from the caller.
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "colour/colour.h"
@@ -129,9 +128,9 @@ void MYVLT(const float* xr, const float* xg, const float* xb, int n) {
     }
   }
   ColourState& c = state().colour;
-  const auto nint = [](float x) { return static_cast<int>(std::lround(255.f * x)); };
   for (int i = 0; i < n; ++i) {
-    c.table[static_cast<std::size_t>(i)] = nint(xr[i]) * 65536 + nint(xg[i]) * 256 + nint(xb[i]);
+    c.table[static_cast<std::size_t>(i)] =
+        componentByte(xr[i]) * 65536 + componentByte(xg[i]) * 256 + componentByte(xb[i]);
   }
   if (state().core.level >= 1) {
     SHWVLT();

@@ -13,6 +13,8 @@
 
 namespace miralt::detail {
 
+int componentByte(float x) { return static_cast<int>(std::lround(255.f * x)); }
+
 int meaningfulEntries(int tableNumber) {
   if (tableNumber == 0) return 9;
   if (tableNumber == 7) return 16;
@@ -58,8 +60,8 @@ int INTRGB(float xr, float xg, float xb) {
   for (float x : {xr, xg, xb}) {
     if (!(x >= -0.001f && x <= 1.001f)) return -1;
   }
-  const auto nint = [](float x) { return static_cast<int>(std::lround(255.f * x)); };
-  return 0x01000000 + nint(xb) * 65536 + nint(xg) * 256 + nint(xr);
+  using detail::componentByte;
+  return 0x01000000 + componentByte(xb) * 65536 + componentByte(xg) * 256 + componentByte(xr);
 }
 
 void SETCLR(int nclr) {
