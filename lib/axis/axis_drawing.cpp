@@ -20,14 +20,6 @@ int count(float value) { return saturatedInt(value + 0.0001f); }
 
 int nearest(float v) { return static_cast<int>(std::lround(v)); }
 
-// The offset of a name or labels beyond the ticks of the axis.
-int tickExtent(const AxisSettings& s, int major) {
-  if (s.ticks == 0) return 0;
-  if (s.tickPosition == 0) return major;
-  if (s.tickPosition == 2) return major / 2;
-  return 0;
-}
-
 // Sets colour c for the duration of one part of an axis, unless c is -1.
 class AxisColour {
  public:
@@ -52,6 +44,13 @@ void tick(bool xAxis, int p, int start, int length) {
 }
 
 }  // namespace
+
+int tickExtent(const AxisSettings& s, int major) {
+  if (s.ticks == 0) return 0;
+  if (s.tickPosition == 0) return major;
+  if (s.tickPosition == 2) return major / 2;
+  return 0;
+}
 
 void SETTIC(int iflag, int iticpos) {
   AxisState& a = state().axis;

@@ -2,6 +2,8 @@
 // One axis of a two-dimensional axis system: line, tick marks, labels and name.
 #include <string_view>
 
+#include "axis/axis_state.h"
+
 namespace miralt::detail {
 
 void DAXIS(float a, float e, float or_, float step, int nl, std::string_view cname, int iflag,
@@ -10,6 +12,8 @@ void DAXIS(float a, float e, float or_, float step, int nl, std::string_view cna
 void MARKX(float a, float e, float or_, float step, int nl, int lminor, int lmajor, int ntic,
            int nx, int ny, int iscal, int iticpos, int iax);
 void NAMEX(std::string_view cname, int nl, int iflag, int nx, int ny, int labext, int iax);
+// How far the ticks of an axis reach beyond its line, for major ticks of length major.
+int tickExtent(const AxisSettings& s, int major);
 // Signs of the distances and tick lengths for the side being drawn; (0, 0) all positive.
 void SETTIC(int iflag, int iticpos);
 // A line in plot coordinates, drawn in alternating directions from call to call.

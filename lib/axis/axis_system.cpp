@@ -40,11 +40,7 @@ int sideExtent(int side, const GrafValues& v, int iax) {
   const AxisState& st = state().axis;
   const AxisSettings& s = st.axes[static_cast<std::size_t>(iax - 1)];
   const int setting = st.sides[static_cast<std::size_t>(side - 1)];
-  int extent = 0;
-  if (s.ticks != 0 && setting >= 2) {
-    if (s.tickPosition == 0) extent += st.majorTick;
-    if (s.tickPosition == 2) extent += st.majorTick / 2;
-  }
+  int extent = setting >= 2 ? tickExtent(s, st.majorTick) : 0;
   if (s.labelType != 0 && setting >= 3) {
     int labels = state().text.height;
     const bool vertical = s.labelOrientation == 1 || s.labelOrientation == 2;
