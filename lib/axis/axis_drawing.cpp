@@ -20,21 +20,6 @@ int count(float value) { return saturatedInt(value + 0.0001f); }
 
 int nearest(float v) { return static_cast<int>(std::lround(v)); }
 
-// Sets colour c for the duration of one part of an axis, unless c is -1.
-class AxisColour {
- public:
-  AxisColour(int colour, int saved) : saved_(saved), changed_(colour != -1) {
-    if (changed_) SETCLR(colour);
-  }
-  ~AxisColour() {
-    if (changed_) SETCLR(saved_);
-  }
-
- private:
-  int saved_;
-  bool changed_;
-};
-
 void tick(bool xAxis, int p, int start, int length) {
   if (xAxis) {
     RVLINE(p, start, p, start + length);

@@ -3,8 +3,24 @@
 #include <string_view>
 
 #include "axis/axis_state.h"
+#include "miralt.h"
 
 namespace miralt::detail {
+
+// Sets a colour for the duration of one part of an axis system, unless it is -1.
+class AxisColour {
+ public:
+  AxisColour(int colour, int saved) : saved_(saved), changed_(colour != -1) {
+    if (changed_) SETCLR(colour);
+  }
+  ~AxisColour() {
+    if (changed_) SETCLR(saved_);
+  }
+
+ private:
+  int saved_;
+  bool changed_;
+};
 
 void DAXIS(float a, float e, float or_, float step, int nl, std::string_view cname, int iflag,
            int nx, int ny, int iscal, int iax);

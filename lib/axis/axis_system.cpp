@@ -201,10 +201,8 @@ void GRAF(float xa, float xe, float xor_, float xstp, float ya, float ye, float 
     drawSide(kRightY, y, st.nyl, 0, st.nxa + st.nxl - 1, st.nya, 2);
   }
   if (st.frameThickness != 0) {
-    const int saved = state().colour.current;
-    if (st.frameColour != -1) SETCLR(st.frameColour);
+    const AxisColour colour(st.frameColour, state().colour.current);
     DFRAME(st.nxa, st.nya - st.nyl + 1, st.nxl, st.nyl, st.frameThickness, 0.f);
-    if (st.frameColour != -1) SETCLR(saved);
   }
 }
 
