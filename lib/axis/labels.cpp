@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "axis/axis_drawing.h"
 #include "axis/axis_parameters.h"
 #include "axis/dates.h"
 #include "axis/number_text.h"
@@ -132,12 +133,7 @@ void LABELX(float a, float e, float or_, float step, int nl, int iflag, int nx, 
   const bool xAxis = iax == 1;
   const ExponentMode mode(usesExponentMode(s, iscal));
 
-  int offset = s.labelDistance;
-  if (s.ticks != 0) {
-    if (s.tickPosition == 0) offset += st.majorTick;
-    if (s.tickPosition == 2) offset += st.majorTick / 2;
-  }
-  const int q = (xAxis ? ny : nx) + offset;
+  const int q = (xAxis ? ny : nx) + s.labelDistance + tickExtent(s, st.majorTick);
 
   const LabelValues values(a, e, or_, step, iax);
   int steps = values.steps();
