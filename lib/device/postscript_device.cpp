@@ -296,7 +296,6 @@ bool PostScriptDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rg
 }
 
 bool PostScriptDevice::fillPolygon(const float* x, const float* y, int n) {
-  if (n < 1) return true;
   DRWPSC(0.f, 0.f, 999);
   for (int i = 0; i < n; ++i) {
     float dx = 0.f, dy = 0.f;
