@@ -27,11 +27,8 @@ bool RasterDevice::start() {
 }
 
 void RasterDevice::draw(float x, float y, int pen) {
-  if (pen != 2 && pen != 3) return;
   const float s = state().device.scale;
-  const int ix = toDevice(s, x), iy = toDevice(s, y);
-  if (pen == 2) buffer_->qqvlin(lastX_, lastY_, ix, iy);
-  lastX_ = ix, lastY_ = iy;
+  buffer_->qqvdrw(toDevice(s, x), toDevice(s, y), pen);
 }
 
 void RasterDevice::colour(int value, int /*index*/, Rgb /*rgb*/) { buffer_->qqvclr(value); }

@@ -44,7 +44,6 @@ bool ScreenDevice::start() {
 }
 
 void ScreenDevice::draw(float x, float y, int pen) {
-  if (pen != 2 && pen != 3) return;
   const float s = state().device.scale;
   qqwdrw(toDevice(s, x), toDevice(s, y), pen);
 }
