@@ -50,8 +50,7 @@ bool RasterDevice::fillPolygon(const float* x, const float* y, int n) {
 
 void RasterDevice::clip(int x1, int y1, int x2, int y2, bool on) {
   const float s = state().device.scale;
-  buffer_->qqvclp(toDevice(s, static_cast<float>(x1)), toDevice(s, static_cast<float>(y1)),
-                  toDevice(s, static_cast<float>(x2)), toDevice(s, static_cast<float>(y2)), on);
+  buffer_->qqvclp(toDevice(s, x1), toDevice(s, y1), toDevice(s, x2), toDevice(s, y2), on);
 }
 
 void RasterDevice::erase() { buffer_->qqvers(); }
