@@ -49,7 +49,6 @@ struct Channel {
 
 struct ScreenWindow {
   std::unique_ptr<RasterBuffer> page;
-  int lastX = 0, lastY = 0;
   bool stale = true;  // the image lags behind the page
 
   Display* display = nullptr;
@@ -112,16 +111,13 @@ void paintAll(ScreenWindow& s) {
 
 void closeDisplay(ScreenWindow& s) {
   if (!s.display) return;
-  if (connectionLost) {  // nothing can be sent any more; the connection's memory is let go
-    XSetErrorHandler(s.previousHandler);
-    XSetIOErrorHandler(s.previousIOHandler);
-    s.display = nullptr, s.id = 0, s.gc = nullptr, s.image = nullptr;
-    return;
+  // After a lost connection nothing can be sent any more; its memory is let go unfreed.
+  if (!connectionLost) {
+    if (s.image) XDestroyImage(s.image);  // frees the pixel data too
+    if (s.gc) XFreeGC(s.display, s.gc);
+    if (s.id) XDestroyWindow(s.display, s.id);
+    XCloseDisplay(s.display);
   }
-  if (s.image) XDestroyImage(s.image);  // frees the pixel data too
-  if (s.gc) XFreeGC(s.display, s.gc);
-  if (s.id) XDestroyWindow(s.display, s.id);
-  XCloseDisplay(s.display);
   XSetErrorHandler(s.previousHandler);
   XSetIOErrorHandler(s.previousIOHandler);
   s.display = nullptr, s.id = 0, s.gc = nullptr, s.image = nullptr;
@@ -217,7 +213,6 @@ WindowStatus qqwini(int mode, int x, int y, int w, int h, int depth, int screenM
   if (status != 0) return WindowStatus::NoMemory;
   s.page->givePageColour(screenMode == 2);
   s.stale = true;
-  s.lastX = s.lastY = 0;
   width = w, height = h;
   return openDisplay(s, mode, x, y, w, h) ? WindowStatus::Shown : WindowStatus::NoDisplay;
 }
@@ -233,8 +228,8 @@ void qqwvlt(const int* table, int n) {
 void qqwdrw(int x, int y, int pen) {
   ScreenWindow& s = screen();
   if (!s.page) return;
-  if (pen == 2) s.page->qqvlin(s.lastX, s.lastY, x, y), s.stale = true;
-  s.lastX = x, s.lastY = y;
+  s.page->qqvdrw(x, y, pen);
+  if (pen == 2) s.stale = true;
 }
 
 void qqwpol2(const int* x, const int* y, int n) {
