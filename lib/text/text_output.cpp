@@ -28,9 +28,6 @@ void checkOnPage(float x, float y, std::string_view what, std::string_view textS
   const PageState& p = state().page;
   if (x >= 0.f && y >= 0.f && x <= static_cast<float>(p.nxp) && y <= static_cast<float>(p.nyp))
     return;
-  CoreState& c = state().core;
-  ++c.warningCount;
-  if (c.messageUnit == 0 || c.warningsOn == 0) return;
   std::string line = " <<<< Warning: ";
   line += what;
   appendI(line, fieldValue(x), 5);
@@ -39,8 +36,7 @@ void checkOnPage(float x, float y, std::string_view what, std::string_view textS
   line += ") in MESSAG out of page - (";
   line += textStart.substr(0, 8);
   line += "...)";
-  QQERRFIL();
-  writeMessageLine(line);
+  reportWarning(line);
 }
 
 // The codes of a text, or -1 after error 175 when it holds more than the buffer.
