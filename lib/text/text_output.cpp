@@ -91,14 +91,10 @@ void ALFCHA(int code) {
   } else {
     const int len = indexWord(p);
     GMXCLN(len, p, 0.5f, width);
-    if (!t.measuring) {
-      for (int j = 1; j < len;) {
-        int first = 0, count = 0;
-        float dx = 0.f, dy = 0.f;
-        GCONPA(p, j, 0.5f, first, count, dx, dy);
+    if (!t.measuring)
+      forEachStroke(p, len, 0.5f, [&](int first, int count, float dx, float dy) {
         ALFCON(first, count, dx, dy, t.sx, t.sy);
-      }
-    }
+      });
   }
   const float advance = t.gapPoints + width;
   t.penX += t.cosAngle * advance;
