@@ -35,13 +35,14 @@ class Device {
   // LINWID's action on this output; most outputs leave wide lines to the software strokes.
   virtual void lineWidth(int /*width*/) {}
 
-  // DBOX fast path: an axis-parallel rectangle in plot coordinates filled in a colour.
+  // DBOX fast path: an axis-parallel rectangle in plot coordinates filled in a colour;
+  // DBOX passes only positive sizes.
   // False when the output has none and the caller must fill with lines.
   virtual bool fillBox(int /*x*/, int /*y*/, int /*w*/, int /*h*/, int /*value*/, Rgb /*rgb*/) {
     return false;
   }
 
-  // DAREAF fast path for the solid pattern: a closed polygon in plot coordinates.
+  // DAREAF fast path for the solid pattern: a closed polygon in plot coordinates, n >= 3.
   virtual bool fillPolygon(const float* /*x*/, const float* /*y*/, int /*n*/) { return false; }
 
   // IMGFIN on PDF: w x h pixels (R, G, B bytes, rows from the top) over the plot rectangle

@@ -15,7 +15,6 @@ namespace {
 constexpr float kSheets[4][2] = {
     {11880.f, 8400.f}, {16800.f, 11880.f}, {23760.f, 16800.f}, {33600.f, 23760.f}};
 
-
 char* put(char* out, int v) { return std::to_chars(out, out + 12, v).ptr; }
 
 }  // namespace

@@ -163,7 +163,6 @@ bool IpeDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rgb) {
 }
 
 bool IpeDevice::fillPolygon(const float* x, const float* y, int n) {
-  if (n < 2) return true;
   QQIPE2(0.f, 0.f, 9);
   const std::string c = QQIPEC(colour_.r, colour_.g, colour_.b);
   out_->writeLine(R"(<path layer="alpha" stroke=")" + c + R"(" fill=")" + c + R"(" pen=")" +

@@ -8,11 +8,11 @@
 #include "core/state.h"
 #include "device/primitives.h"
 #include "device/window_scale.h"
+#include "miralt.h"
 
 namespace miralt::detail {
 
 namespace {
-
 
 // The integers separated by commas, as the items of a call.
 std::string joined(std::initializer_list<int> values) {
@@ -45,11 +45,13 @@ bool JavaDevice::start() {
   DeviceState& d = state().device;
   const PageState& p = state().page;
   d.scale = windowScale(p.windowWidth, p.windowHeight);
+  float version = 0.f;
+  GETVER(version);
   std::string date, time;
   DATTIM(date, time);
   RecordBuffer& out = d.records;
   out.writeLine("// MIRALT Java Metafile");
-  out.writeLine("// Creator: MIRALT " + fieldF(10.2, 4, 1));
+  out.writeLine("// Creator: MIRALT " + fieldF(version, 4, 1));
   out.writeLine("// Date   : " + date + ", " + time);
   out.writeLine("// Size   : " + fieldI(p.windowWidth, 5) + " " + fieldI(p.windowHeight, 5));
   out.writeLine("");

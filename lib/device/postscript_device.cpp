@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -132,6 +133,14 @@ void sendPoint(RecordBuffer& out, int x, int y, char op) {
   out.appendPostScriptWords(std::string_view(item, static_cast<std::size_t>(p - item)));
 }
 
+// Each value as Iw followed by a blank: the operands of the prologue's operators.
+void appendOperands(std::string& out, std::initializer_list<int> values, int w) {
+  for (int v : values) {
+    appendI(out, v, w);
+    out += ' ';
+  }
+}
+
 }  // namespace
 
 PostScriptDevice::PostScriptDevice(int code) : code_(code) {}
@@ -207,10 +216,7 @@ void PostScriptDevice::writeHeader() {
     const float w = s_ * static_cast<float>(landscape() ? nyp_ : nxp_);
     const float h = s_ * static_cast<float>(landscape() ? nxp_ : nyp_);
     line.clear();
-    for (int v : {0, 0, rounded(w), rounded(h)}) {
-      appendI(line, v, 5);
-      line += ' ';
-    }
+    appendOperands(line, {0, 0, rounded(w), rounded(h)}, 5);
     line += "0 0 0 e ";
     out.writeLine(line);
   } else if (code_ == 501 || code_ == 504) {
@@ -282,21 +288,14 @@ bool PostScriptDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rg
   toDevice(static_cast<float>(x), static_cast<float>(y), x1, y1);
   toDevice(static_cast<float>(x + w), static_cast<float>(y + h), x2, y2);
   std::string item;
-  for (int v : {rounded(x1), rounded(y1), rounded(x2), rounded(y2)}) {
-    appendI(item, v, 5);
-    item += ' ';
-  }
-  for (int c : {rgb.r, rgb.g, rgb.b}) {
-    appendI(item, c, 3);
-    item += ' ';
-  }
+  appendOperands(item, {rounded(x1), rounded(y1), rounded(x2), rounded(y2)}, 5);
+  appendOperands(item, {rgb.r, rgb.g, rgb.b}, 3);
   item += "e ";
   out_->appendPostScript(item);
   return true;
 }
 
 bool PostScriptDevice::fillPolygon(const float* x, const float* y, int n) {
-  if (n < 1) return true;
   DRWPSC(0.f, 0.f, 999);
   for (int i = 0; i < n; ++i) {
     float dx = 0.f, dy = 0.f;
@@ -316,10 +315,7 @@ void PostScriptDevice::clip(int x1, int y1, int x2, int y2, bool on) {
   toDevice(static_cast<float>(x1), static_cast<float>(y1), dx1, dy1);
   toDevice(static_cast<float>(x2), static_cast<float>(y2), dx2, dy2);
   std::string item;
-  for (int c : {rounded(dx1), rounded(dy1), rounded(dx2), rounded(dy2)}) {
-    appendI(item, c, 5);
-    item += ' ';
-  }
+  appendOperands(item, {rounded(dx1), rounded(dy1), rounded(dx2), rounded(dy2)}, 5);
   item += "clp ";
   out_->appendPostScript(item);
 }
@@ -333,10 +329,8 @@ void PostScriptDevice::PSCHAR(int code, float x, float y, float width, float ang
   float dx = 0.f, dy = 0.f;
   toDevice(cx, cy, dx, dy);
   std::string item;
-  for (int v : {code, rounded(dx), rounded(dy), rounded(landscape() ? angle + 90.f : angle)}) {
-    appendI(item, v, 5);
-    item += ' ';
-  }
+  const float turned = landscape() ? angle + 90.f : angle;
+  appendOperands(item, {code, rounded(dx), rounded(dy), rounded(turned)}, 5);
   item += "c ";
   out_->appendPostScript(item);
 }

@@ -39,7 +39,6 @@ void RasterDevice::colour(int value, int /*index*/, Rgb /*rgb*/) { buffer_->qqvc
 void RasterDevice::colourTable(const int* table, int n) { buffer_->qqvvlt(table, n); }
 
 bool RasterDevice::fillBox(int x, int y, int w, int h, int value, Rgb /*rgb*/) {
-  if (w <= 0 || h <= 0) return true;
   int dx, dy, dw, dh;
   toDeviceBox(state().device.scale, x, y, w, h, dx, dy, dw, dh);
   buffer_->qqvfll(dx, dy, dw, dh, value);

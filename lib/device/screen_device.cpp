@@ -54,7 +54,6 @@ void ScreenDevice::colour(int value, int /*index*/, Rgb /*rgb*/) { qqwclr(value)
 void ScreenDevice::colourTable(const int* table, int n) { qqwvlt(table, n); }
 
 bool ScreenDevice::fillBox(int x, int y, int w, int h, int value, Rgb /*rgb*/) {
-  if (w <= 0 || h <= 0) return true;
   int dx, dy, dw, dh;
   toDeviceBox(state().device.scale, x, y, w, h, dx, dy, dw, dh);
   qqwfll(dx, dy, dw, dh, value);

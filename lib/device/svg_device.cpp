@@ -238,7 +238,6 @@ bool SvgDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rgb) {
 }
 
 bool SvgDevice::fillPolygon(const float* x, const float* y, int n) {
-  if (n < 1) return true;
   endPolyline();
   if (!groupOpen_) QQSVG1(1);
   out_->writeLine("<polygon points=\"");

@@ -32,7 +32,6 @@ void WmfDevice::colour(int /*value*/, int /*index*/, Rgb rgb) {
 }
 
 bool WmfDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rgb) {
-  if (w <= 0 || h <= 0) return true;
   int dx, dy, dw, dh;
   toDeviceBox(state().device.scale, x, y, w, h, dx, dy, dw, dh);
   qqwmf5(dx, dy, dw, dh, rgb.r, rgb.g, rgb.b);

@@ -134,8 +134,6 @@ TEST_F(CgmTest, NcarReaderDecodesTheFile) {
   d.draw(100.f, 100.f, 3);
   d.draw(1000.f, 100.f, 2);
   d.finish();
-  std::filesystem::copy_file("plot.cgm", "/tmp/writers_plot.cgm",
-                             std::filesystem::copy_options::overwrite_existing);
   EXPECT_EQ(std::filesystem::file_size("plot.cgm") % 80, 0u);
   std::string out;
   ASSERT_EQ(run("timeout 5 cgm2ncgm <plot.cgm >plot.ncgm", out), 0) << out;

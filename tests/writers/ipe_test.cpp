@@ -123,8 +123,6 @@ TEST_F(IpeTest, IpeToolsLoadAndRenderOnTheWholePage) {
   d.draw(0.f, 500.f, 3);
   for (int i = 1; i <= 150; ++i) d.draw(i * 15.f, i % 2 ? 1600.f : 500.f, 2);
   d.finish();
-  std::filesystem::copy_file("plot.ipe", "/tmp/writers_plot.ipe",
-                             std::filesystem::copy_options::overwrite_existing);
   std::string out;
   ASSERT_EQ(run("ipetoipe -xml plot.ipe round.ipe", out), 0) << out;
   ASSERT_EQ(run("iperender -png -nocrop -resolution 72 plot.ipe plot.png", out), 0) << out;

@@ -241,8 +241,6 @@ TEST_F(PostScriptTest, GhostscriptAcceptsEveryKind) {
     for (int i = 1; i <= 120; ++i) d.draw(i * 15.f, i % 2 ? 1600.f : 500.f, 2);
     d.clip(0, 0, 0, 0, false);
     d.finish();
-    std::filesystem::copy_file("plot.ps", "/tmp/ps_" + std::to_string(c.code) + ".ps",
-                               std::filesystem::copy_options::overwrite_existing);
 
     std::string out;
     const std::string check =

@@ -159,8 +159,6 @@ TEST_F(SvgTest, ReadersValidateAndRender) {
   d.draw(0.f, 500.f, 3);
   for (int i = 1; i <= 120; ++i) d.draw(i * 15.f, i % 2 ? 1600.f : 500.f, 2);
   d.finish();
-  std::filesystem::copy_file("plot.svg", "/tmp/writers_plot.svg",
-                             std::filesystem::copy_options::overwrite_existing);
   std::string out;
   EXPECT_EQ(run("xmllint --noout --valid --nonet plot.svg", out), 0) << out;
   EXPECT_EQ(run("rsvg-convert -o plot.png plot.svg && identify -format '%w %h %[fx:maxima]' plot.png",

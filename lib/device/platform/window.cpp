@@ -112,16 +112,13 @@ void paintAll(ScreenWindow& s) {
 
 void closeDisplay(ScreenWindow& s) {
   if (!s.display) return;
-  if (connectionLost) {  // nothing can be sent any more; the connection's memory is let go
-    XSetErrorHandler(s.previousHandler);
-    XSetIOErrorHandler(s.previousIOHandler);
-    s.display = nullptr, s.id = 0, s.gc = nullptr, s.image = nullptr;
-    return;
+  // After a lost connection nothing can be sent any more; its memory is let go unfreed.
+  if (!connectionLost) {
+    if (s.image) XDestroyImage(s.image);  // frees the pixel data too
+    if (s.gc) XFreeGC(s.display, s.gc);
+    if (s.id) XDestroyWindow(s.display, s.id);
+    XCloseDisplay(s.display);
   }
-  if (s.image) XDestroyImage(s.image);  // frees the pixel data too
-  if (s.gc) XFreeGC(s.display, s.gc);
-  if (s.id) XDestroyWindow(s.display, s.id);
-  XCloseDisplay(s.display);
   XSetErrorHandler(s.previousHandler);
   XSetIOErrorHandler(s.previousIOHandler);
   s.display = nullptr, s.id = 0, s.gc = nullptr, s.image = nullptr;

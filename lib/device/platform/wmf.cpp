@@ -42,6 +42,13 @@ Metafile& metafile() {
 
 std::int16_t clamp16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
 
+// A colour as the metafile stores it: 0x00BBGGRR.
+std::uint32_t colourRef(int red, int green, int blue) {
+  return static_cast<std::uint32_t>(std::clamp(blue, 0, 255)) << 16 |
+         static_cast<std::uint32_t>(std::clamp(green, 0, 255)) << 8 |
+         static_cast<std::uint32_t>(std::clamp(red, 0, 255));
+}
+
 void put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
   b.push_back(static_cast<std::uint8_t>(v & 0xFF));
   b.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -190,9 +197,7 @@ int qqwmf2() {
 void qqwmf31(int red, int green, int blue, int width) {
   Metafile& m = metafile();
   if (!m.file) return;
-  const std::uint32_t colour = static_cast<std::uint32_t>(std::clamp(blue, 0, 255)) << 16 |
-                               static_cast<std::uint32_t>(std::clamp(green, 0, 255)) << 8 |
-                               static_cast<std::uint32_t>(std::clamp(red, 0, 255));
+  const std::uint32_t colour = colourRef(red, green, blue);
   width = std::max(width, 1);
   if (colour == m.colour && width == m.width && m.pen >= 0) return;
   flushLine(m);  // what is pending keeps its colour
@@ -223,9 +228,7 @@ void qqwmf5(int x, int y, int w, int h, int red, int green, int blue) {
   Metafile& m = metafile();
   if (!m.file || w <= 0 || h <= 0) return;
   flushLine(m);
-  const std::uint32_t colour = static_cast<std::uint32_t>(std::clamp(blue, 0, 255)) << 16 |
-                               static_cast<std::uint32_t>(std::clamp(green, 0, 255)) << 8 |
-                               static_cast<std::uint32_t>(std::clamp(red, 0, 255));
+  const std::uint32_t colour = colourRef(red, green, blue);
   const int box = createBrush(m, kSolid, colour);
   select(m, box);
   select(m, m.nullPen);
