@@ -61,9 +61,8 @@ void CgmDevice::INICGM(int mode) {
   QQCGM1(blankFilled(descriptor, 100));
   bytes({0x11, 0x66, 0x00, 0x01, 0xFF, 0xFF, 0x00, 0x01});  // METAFILE ELEMENT LIST
 
-  picture_ = 1;
   bytes({0x00, 0x7F});  // BEGIN PICTURE
-  QQCGM1("Picture " + std::to_string(picture_));
+  QQCGM1("Picture 1");  // the writer puts everything in one picture
   bytes({0x20, 0x42, 0x00, 0x01});  // COLOUR SELECTION MODE direct
   bytes({0x20, 0xC8});              // VDC EXTENT
   const bool turned = st.page.rotated != 0;

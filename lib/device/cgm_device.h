@@ -33,7 +33,6 @@ class CgmDevice final : public Device {
   float s_ = 1.f;
   int nyp_ = 0;
   PathPoints<int, 50> path_;
-  int picture_ = 0;
   std::string item_;  // bytes of the element being written
 };
 

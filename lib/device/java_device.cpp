@@ -14,17 +14,6 @@ namespace miralt::detail {
 
 namespace {
 
-// The integers separated by commas, as the items of a call.
-std::string joined(std::initializer_list<int> values) {
-  std::string out;
-  char buf[12];
-  for (int v : values) {
-    if (!out.empty()) out += ',';
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-  }
-  return out;
-}
-
 bool identifierStart(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
 }
@@ -39,6 +28,19 @@ std::string JavaDevice::className(std::string_view fileName) {
     if (!identifierStart(c) && !(c >= '0' && c <= '9')) c = '_';
   if (name.empty() || !identifierStart(name[0])) name.insert(0, 1, '_');
   return name;
+}
+
+void JavaDevice::writeCall(std::string_view opening, std::initializer_list<int> values,
+                           std::string_view close) {
+  line_ = "  g.";
+  line_ += opening;
+  char buf[12];
+  for (const int* v = values.begin(); v != values.end(); ++v) {
+    if (v != values.begin()) line_ += ',';
+    line_.append(buf, std::to_chars(buf, buf + sizeof buf, *v).ptr);
+  }
+  line_ += close;
+  state().device.records.writeLine(line_);
 }
 
 bool JavaDevice::start() {
@@ -67,14 +69,12 @@ void JavaDevice::draw(float x, float y, int pen) {
   if (pen != 2 && pen != 3) return;
   const float s = state().device.scale;
   const int ix = rounded(s * x), iy = rounded(s * y);
-  if (pen == 2)
-    state().device.records.writeLine("  g.drawLine (" + joined({lastX_, lastY_, ix, iy}) + ");");
+  if (pen == 2) writeCall("drawLine (", {lastX_, lastY_, ix, iy});
   lastX_ = ix, lastY_ = iy;
 }
 
 void JavaDevice::colour(int /*value*/, int /*index*/, Rgb rgb) {
-  state().device.records.writeLine("  g.setColor (new Color (" + joined({rgb.r, rgb.g, rgb.b}) +
-                                   "));");
+  writeCall("setColor (new Color (", {rgb.r, rgb.g, rgb.b}, "));");
 }
 
 bool JavaDevice::fillBox(int x, int y, int w, int h, int value, Rgb /*rgb*/) {
@@ -82,14 +82,13 @@ bool JavaDevice::fillBox(int x, int y, int w, int h, int value, Rgb /*rgb*/) {
   const float s = state().device.scale;
   const int x1 = rounded(s * static_cast<float>(x)), y1 = rounded(s * static_cast<float>(y));
   const int x2 = rounded(s * static_cast<float>(x + w)), y2 = rounded(s * static_cast<float>(y + h));
-  state().device.records.writeLine("  g.fillRect (" + joined({x1, y1, x2 - x1, y2 - y1}) + ");");
+  writeCall("fillRect (", {x1, y1, x2 - x1, y2 - y1});
   return true;
 }
 
 void JavaDevice::erase() {
   const PageState& p = state().page;
-  state().device.records.writeLine("  g.clearRect (0,0," + joined({p.windowWidth, p.windowHeight}) +
-                                   ");");
+  writeCall("clearRect (", {0, 0, p.windowWidth, p.windowHeight});
 }
 
 bool JavaDevice::finish() {

@@ -1,5 +1,6 @@
 #pragma once
 // Java applet source: one paint method whose lines draw the plot in window pixels.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,13 @@ class JavaDevice : public Device {
   static std::string className(std::string_view fileName);
 
  private:
+  // One line of the paint method: "  g." and the opening, the values separated by
+  // commas, the close.
+  void writeCall(std::string_view opening, std::initializer_list<int> values,
+                 std::string_view close = ");");
+
   int lastX_ = 0, lastY_ = 0;  // last device point
+  std::string line_;           // reused for every call
 };
 
 }  // namespace miralt::detail

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-
 namespace miralt::detail {
 
 void toDeviceBox(float scale, int x, int y, int w, int h, int& dx, int& dy, int& dw, int& dh) {
-  dx = toDevice(scale, static_cast<float>(x)), dy = toDevice(scale, static_cast<float>(y));
-  dw = std::max(toDevice(scale, static_cast<float>(x + w)) - dx, 1);
-  dh = std::max(toDevice(scale, static_cast<float>(y + h)) - dy, 1);
+  dx = toDevice(scale, x), dy = toDevice(scale, y);
+  dw = std::max(toDevice(scale, x + w) - dx, 1);
+  dh = std::max(toDevice(scale, y + h) - dy, 1);
 }
 
 void toDevice(float scale, const float* x, const float* y, int n, std::vector<int>& dx,

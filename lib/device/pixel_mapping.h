@@ -8,6 +8,7 @@ namespace miralt::detail {
 
 // A plot coordinate in device units: scaled, plus 0.5, truncated toward zero.
 inline int toDevice(float scale, float v) { return rounded(scale * v); }
+inline int toDevice(float scale, int v) { return toDevice(scale, static_cast<float>(v)); }
 
 // A box of plot coordinates as device pixels: the corners are mapped, not the sizes, so
 // neighbouring boxes meet without gaps; a box never shrinks below one pixel.

@@ -27,11 +27,8 @@ bool RasterDevice::start() {
 }
 
 void RasterDevice::draw(float x, float y, int pen) {
-  if (pen != 2 && pen != 3) return;
   const float s = state().device.scale;
-  const int ix = toDevice(s, x), iy = toDevice(s, y);
-  if (pen == 2) buffer_->qqvlin(lastX_, lastY_, ix, iy);
-  lastX_ = ix, lastY_ = iy;
+  buffer_->qqvdrw(toDevice(s, x), toDevice(s, y), pen);
 }
 
 void RasterDevice::colour(int value, int /*index*/, Rgb /*rgb*/) { buffer_->qqvclr(value); }
@@ -53,8 +50,7 @@ bool RasterDevice::fillPolygon(const float* x, const float* y, int n) {
 
 void RasterDevice::clip(int x1, int y1, int x2, int y2, bool on) {
   const float s = state().device.scale;
-  buffer_->qqvclp(toDevice(s, static_cast<float>(x1)), toDevice(s, static_cast<float>(y1)),
-                  toDevice(s, static_cast<float>(x2)), toDevice(s, static_cast<float>(y2)), on);
+  buffer_->qqvclp(toDevice(s, x1), toDevice(s, y1), toDevice(s, x2), toDevice(s, y2), on);
 }
 
 void RasterDevice::erase() { buffer_->qqvers(); }

@@ -32,7 +32,6 @@ class RasterDevice : public Device {
  private:
   int code_;
   std::unique_ptr<RasterBuffer> buffer_;
-  int lastX_ = 0, lastY_ = 0;
   std::vector<int> polygonX_, polygonY_;
 };
 

@@ -44,7 +44,6 @@ bool ScreenDevice::start() {
 }
 
 void ScreenDevice::draw(float x, float y, int pen) {
-  if (pen != 2 && pen != 3) return;
   const float s = state().device.scale;
   qqwdrw(toDevice(s, x), toDevice(s, y), pen);
 }
@@ -68,8 +67,7 @@ bool ScreenDevice::fillPolygon(const float* x, const float* y, int n) {
 
 void ScreenDevice::clip(int x1, int y1, int x2, int y2, bool on) {
   const float s = state().device.scale;
-  qqwclp(toDevice(s, static_cast<float>(x1)), toDevice(s, static_cast<float>(y1)),
-         toDevice(s, static_cast<float>(x2)), toDevice(s, static_cast<float>(y2)), on);
+  qqwclp(toDevice(s, x1), toDevice(s, y1), toDevice(s, x2), toDevice(s, y2), on);
 }
 
 void ScreenDevice::erase() { qqwers(); }

@@ -50,6 +50,17 @@ TEST(RasterBuffer, LinesLandOnTheBresenhamPixels) {
   }
 }
 
+// Draws start at the origin, moves only place the pen, other pen codes leave it be.
+TEST(RasterBuffer, PenDrawsFromWhereItWasLeft) {
+  auto b = buffer(8, 6);
+  b->qqvclr(7);
+  b->qqvdrw(2, 0, 2);
+  b->qqvdrw(5, 5, 3);
+  b->qqvdrw(0, 0, 999);
+  b->qqvdrw(5, 3, 2);
+  EXPECT_EQ(drawn(*b), (Pixels{{0, 0}, {1, 0}, {2, 0}, {5, 3}, {5, 4}, {5, 5}}));
+}
+
 TEST(RasterBuffer, ClipLimitsLinesAndFills) {
   auto b = buffer(10, 10);
   b->qqvclr(3);

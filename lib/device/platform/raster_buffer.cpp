@@ -193,6 +193,12 @@ void RasterBuffer::qqvlin(int x1, int y1, int x2, int y2) {
   if (maxX >= 0) mark(minX, minY, maxX, maxY);
 }
 
+void RasterBuffer::qqvdrw(int x, int y, int pen) {
+  if (pen != 2 && pen != 3) return;
+  if (pen == 2) qqvlin(penX_, penY_, x, y);
+  penX_ = x, penY_ = y;
+}
+
 void RasterBuffer::qqvpol(const int* x, const int* y, int n) {
   if (n < 1) return;
   const auto [ymin, ymax] = std::minmax_element(y, y + n);

@@ -34,6 +34,9 @@ class RasterBuffer {
   void qqvclr(int value);
   // qqvlin: line from (x1, y1) to (x2, y2), both end pixels included.
   void qqvlin(int x1, int y1, int x2, int y2);
+  // qqvdrw: pen 3 moves to (x, y), pen 2 draws a line there from the previous point (the
+  // origin at first); other pens are ignored.
+  void qqvdrw(int x, int y, int pen);
   // qqvpol: filled closed polygon (even-odd rule), its outline included.
   void qqvpol(const int* x, const int* y, int n);
   // qqvfll: the w x h pixels from (x, y) filled in the colour value; the current colour stays.
@@ -99,6 +102,7 @@ class RasterBuffer {
   Colour current_;
   int clipX1_ = 0, clipY1_ = 0, clipX2_ = 0, clipY2_ = 0;
   int boxX1_ = 0, boxY1_ = 0, boxX2_ = -1, boxY2_ = -1;
+  int penX_ = 0, penY_ = 0;
   std::vector<double> crossings_;  // scratch of qqvpol
 };
 

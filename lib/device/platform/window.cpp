@@ -49,7 +49,6 @@ struct Channel {
 
 struct ScreenWindow {
   std::unique_ptr<RasterBuffer> page;
-  int lastX = 0, lastY = 0;
   bool stale = true;  // the image lags behind the page
 
   Display* display = nullptr;
@@ -214,7 +213,6 @@ WindowStatus qqwini(int mode, int x, int y, int w, int h, int depth, int screenM
   if (status != 0) return WindowStatus::NoMemory;
   s.page->givePageColour(screenMode == 2);
   s.stale = true;
-  s.lastX = s.lastY = 0;
   width = w, height = h;
   return openDisplay(s, mode, x, y, w, h) ? WindowStatus::Shown : WindowStatus::NoDisplay;
 }
@@ -230,8 +228,8 @@ void qqwvlt(const int* table, int n) {
 void qqwdrw(int x, int y, int pen) {
   ScreenWindow& s = screen();
   if (!s.page) return;
-  if (pen == 2) s.page->qqvlin(s.lastX, s.lastY, x, y), s.stale = true;
-  s.lastX = x, s.lastY = y;
+  s.page->qqvdrw(x, y, pen);
+  if (pen == 2) s.stale = true;
 }
 
 void qqwpol2(const int* x, const int* y, int n) {
