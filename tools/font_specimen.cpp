@@ -27,13 +27,7 @@ void forStrokes(int alphabet, int code, F f) {
   d::state().text.font.selected = 0;
   d::SALFPA(alphabet);
   const int p = d::glyphRecord(code);
-  if (p == 0) return;
-  for (int j = 1; j < d::indexWord(p);) {
-    int first = 0, count = 0;
-    float dx = 0.f, dy = 0.f;
-    d::GCONPA(p, j, 0.5f, first, count, dx, dy);
-    f(first, count, dx, dy);
-  }
+  if (p != 0) d::forEachStroke(p, d::indexWord(p), 0.5f, f);
 }
 
 // Highest and lowest point of the glyphs of codes lo to hi, in plot points at this height.

@@ -45,8 +45,7 @@ bool openPlotFile(int code) {
     int n;
     QQGFXT(code, ext, n);
     // javac takes only sources named *.java.
-    if (code != 701)
-      for (char& ch : ext) ch = static_cast<char>(ch - 'a' + 'A');
+    if (code != 701) UPSTR(ext);
     d.plotFileName = "MIRALT." + ext;
   }
   const bool written = code < 601 || code == 701 || code == 801 || code == 802;

@@ -47,7 +47,7 @@ void CHKINI(std::string_view name) { JQQLEV(1, 3, name); }
 
 namespace miralt {
 
-void GETVER(float& x) { x = 10.2f; }
-void GETPLV(int& n) { n = 7; }
+void GETVER(float& x) { x = detail::kVersion; }
+void GETPLV(int& n) { n = detail::kPatchLevel; }
 
 }  // namespace miralt

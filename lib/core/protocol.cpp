@@ -2,6 +2,7 @@
 
 #include "core/date_time.h"
 #include "core/fixed_format.h"
+#include "core/level.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "core/warnings.h"
@@ -31,8 +32,8 @@ std::vector<std::string> protocolRecords(int mode) {
   std::vector<std::string> r;
   r.push_back("   ");
   r.push_back(frame);
-  r.push_back("  <<" + std::string(16, ' ') + "END  OF  MIRALT / VERSION " + fieldF(10.2, 4, 1) +
-              ".7 " + std::string(13, ' ') + "<<");
+  r.push_back("  <<" + std::string(16, ' ') + "END  OF  MIRALT / VERSION " + fieldF(kVersion, 4, 1) +
+              "." + std::to_string(kPatchLevel) + " " + std::string(13, ' ') + "<<");
   r.push_back("  <<  Date    : " + date + "  Time    : " + time +
               "  Pageformat: " + blankFilled(s.page.format, 4) + "  <<");
   r.push_back("  <<  Vectors : " + leftAdjusted(s.device.vectorCount, 10) +

@@ -138,13 +138,15 @@ void closeErrorFile() {
   if (c.messageUnit == 17) c.messageUnit = 6;
 }
 
-void QQERROR(int n, std::string_view text) {
+void reportWarning(std::string_view line) {
   ensureFirstUse();
   ++state().core.warningCount;
   if (!printing()) return;
   QQERRFIL();
-  writeMessageLine(warningLine(n, text));
+  writeMessageLine(line);
 }
+
+void QQERROR(int n, std::string_view text) { reportWarning(warningLine(n, text)); }
 
 void WARNIN(int n) {
   ERRMES(n);
@@ -158,16 +160,12 @@ void WARNI1(int n, int value) {
 }
 
 void WARNC1(int n, std::string_view value) {
-  ensureFirstUse();
-  ++state().core.warningCount;
-  if (!printing()) return;
-  ERRMES(n);
-  QQERRFIL();
+  ERRMES(n);  // sets the text only where warnings are shown; the line is dropped elsewhere
   std::string line = warningLine(n, state().core.messageBuffer);
   line += "   (";
   line += trimmed(value);
   line += ')';
-  writeMessageLine(line);
+  reportWarning(line);
 }
 
 int JQQVAL(int value, int min, int max) {

@@ -11,6 +11,8 @@ void WARNC1(int n, std::string_view value);
 void QQSERR(std::string_view text);
 void QQERRFIL();
 
+// Counts a warning and writes its line where warnings go, when they are shown.
+void reportWarning(std::string_view line);
 // Writes one record on the message unit (console or error file); nothing for unit 0.
 void writeMessageLine(std::string_view line);
 // Closes the error file if open and returns the message unit from 17 to 6.

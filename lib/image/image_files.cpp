@@ -69,7 +69,7 @@ int loadRaw(RasterBuffer& b, std::ifstream& in) {
   std::vector<std::uint8_t> pixels, rgb;
   try {
     pixels.resize(static_cast<std::size_t>(w) * h * bpp);
-    rgb.resize(static_cast<std::size_t>(w) * h * 3);
+    if (bpp == 1) rgb.resize(static_cast<std::size_t>(w) * h * 3);
   } catch (const std::bad_alloc&) {
     return 53;
   }

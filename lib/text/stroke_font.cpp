@@ -162,13 +162,10 @@ void GMXCLN(int len, int p, float offsetScale, float& width) {
     width = 6.f;
   } else {
     width = 0.f;
-    for (int j = 1; j < len;) {
-      int first = 0, count = 0;
-      float dx = 0.f, dy = 0.f;
-      GCONPA(p, j, offsetScale, first, count, dx, dy);
+    forEachStroke(p, len, offsetScale, [&](int first, int count, float dx, float) {
       for (int i = 0; i < count; ++i)
         width = std::max(width, static_cast<float>(pointX(first + i)) + dx);
-    }
+    });
   }
   width *= state().text.sx;
 }

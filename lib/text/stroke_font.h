@@ -27,6 +27,16 @@ int glyphRecord(int code);
 
 // One stroke entry at position j of the record at p; j advances by 2 or 3.
 void GCONPA(int p, int& j, float offsetScale, int& first, int& count, float& dx, float& dy);
+// Calls f(first, count, dx, dy) for each stroke entry of the record of length len at p.
+template <class F>
+void forEachStroke(int p, int len, float offsetScale, F&& f) {
+  for (int j = 1; j < len;) {
+    int first = 0, count = 0;
+    float dx = 0.f, dy = 0.f;
+    GCONPA(p, j, offsetScale, first, count, dx, dy);
+    f(first, count, dx, dy);
+  }
+}
 // Width of the glyph record of length len at p, in plot points (times the horizontal scale).
 void GMXCLN(int len, int p, float offsetScale, float& width);
 

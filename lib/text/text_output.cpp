@@ -28,9 +28,6 @@ void checkOnPage(float x, float y, std::string_view what, std::string_view textS
   const PageState& p = state().page;
   if (x >= 0.f && y >= 0.f && x <= static_cast<float>(p.nxp) && y <= static_cast<float>(p.nyp))
     return;
-  CoreState& c = state().core;
-  ++c.warningCount;
-  if (c.messageUnit == 0 || c.warningsOn == 0) return;
   std::string line = " <<<< Warning: ";
   line += what;
   appendI(line, fieldValue(x), 5);
@@ -39,8 +36,7 @@ void checkOnPage(float x, float y, std::string_view what, std::string_view textS
   line += ") in MESSAG out of page - (";
   line += textStart.substr(0, 8);
   line += "...)";
-  QQERRFIL();
-  writeMessageLine(line);
+  reportWarning(line);
 }
 
 // The codes of a text, or -1 after error 175 when it holds more than the buffer.
@@ -52,6 +48,17 @@ int codesOf(std::string_view s, std::int32_t* codes) {
     return -1;
   }
   return n;
+}
+
+enum class Control { None, Exponent, Index, Reset };
+
+// What a code does in the exponent mode; None outside it.
+Control controlOf(const TextState& t, int code) {
+  if (t.exponentMode == 0) return Control::None;
+  if (code == static_cast<unsigned char>(t.exponentChar)) return Control::Exponent;
+  if (code == static_cast<unsigned char>(t.indexChar)) return Control::Index;
+  if (code == static_cast<unsigned char>(t.resetChar)) return Control::Reset;
+  return Control::None;
 }
 
 int reducedHeight() { return rounded(static_cast<float>(text().height) * text().exponentSize); }
@@ -95,14 +102,10 @@ void ALFCHA(int code) {
   } else {
     const int len = indexWord(p);
     GMXCLN(len, p, 0.5f, width);
-    if (!t.measuring) {
-      for (int j = 1; j < len;) {
-        int first = 0, count = 0;
-        float dx = 0.f, dy = 0.f;
-        GCONPA(p, j, 0.5f, first, count, dx, dy);
+    if (!t.measuring)
+      forEachStroke(p, len, 0.5f, [&](int first, int count, float dx, float dy) {
         ALFCON(first, count, dx, dy, t.sx, t.sy);
-      }
-    }
+      });
   }
   const float advance = t.gapPoints + width;
   t.penX += t.cosAngle * advance;
@@ -127,28 +130,26 @@ void QQMESS(std::string_view s, int nx, int ny) {
   }
   float raised = 0.f;  // how far exponents have lifted the pen
   for (int i = 0; i < n; ++i) {
-    const int code = codes[i];
-    if (t.exponentMode == 0) {
-      ALFCHA(code);
-    } else if (code == static_cast<unsigned char>(t.exponentChar)) {
+    const Control control = controlOf(t, codes[i]);
+    if (control == Control::None) {
+      ALFCHA(codes[i]);
+    } else if (control == Control::Exponent) {
       const float e = static_cast<float>(t.height) * t.exponentShift;
       t.penX -= e * t.sinAngle;
       t.penY -= e * t.cosAngle;
       raised += e;
       HEIGHT(reducedHeight());
-    } else if (code == static_cast<unsigned char>(t.indexChar)) {
+    } else if (control == Control::Index) {
       HEIGHT(reducedHeight());
       const float e = static_cast<float>(t.height) * t.exponentShift;
       t.penX += e * t.sinAngle;
       t.penY += e * t.cosAngle;
       raised -= e;
-    } else if (code == static_cast<unsigned char>(t.resetChar)) {
+    } else {
       HEIGHT(t.startHeight);
       t.penX += raised * t.sinAngle;
       t.penY += raised * t.cosAngle;
       raised = 0.f;
-    } else {
-      ALFCHA(code);
     }
   }
   t.penX += raised * t.sinAngle;
@@ -182,18 +183,16 @@ int NLMESS(std::string_view s) {
   t.measuring = true;
   int length = 0;
   for (int i = 0; i < n; ++i) {
-    const int code = codes[i];
-    if (t.exponentMode != 0 &&
-        (code == static_cast<unsigned char>(t.exponentChar) ||
-         code == static_cast<unsigned char>(t.indexChar))) {
+    const Control control = controlOf(t, codes[i]);
+    if (control == Control::Exponent || control == Control::Index) {
       HEIGHT(reducedHeight());
       continue;
     }
-    if (t.exponentMode != 0 && code == static_cast<unsigned char>(t.resetChar)) {
+    if (control == Control::Reset) {
       HEIGHT(height);
       continue;
     }
-    ALFCHA(code);
+    ALFCHA(codes[i]);
     const float x = t.penX - t.cosAngle * t.gapPoints;
     const float y = t.penY + t.sinAngle * t.gapPoints;
     length = std::max(length, rounded(std::sqrt(x * x + y * y)));

@@ -30,15 +30,10 @@ TEST_F(WarningsTest, ValueWidthsAndCharacterValues) {
     int value;
     const char* field;
   } cases[] = {{12345, "   12345"}, {-999, "-999"}, {-1000, "   -1000"}, {9999, "9999"}};
-  for (const Case& c : cases) {
-    ::testing::internal::CaptureStdout();
-    WARNI1(2, c.value);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+  for (const Case& c : cases)
+    EXPECT_EQ(printed([&] { WARNI1(2, c.value); }),
               std::string(" <<<< Warning   2: Incorrect parameter in TEST!   (") + c.field + ")\n");
-  }
-  ::testing::internal::CaptureStdout();
-  WARNC1(2, "rev   ");
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(printed([] { WARNC1(2, "rev   "); }),
             " <<<< Warning   2: Incorrect parameter in TEST!   (rev)\n");
 }
 
@@ -57,8 +52,12 @@ TEST_F(WarningsTest, ErrmesBadNumbersAndServiceTexts) {
 TEST_F(WarningsTest, SwitchOffCountsWithoutPrinting) {
   JQQLEV(0, 3, "TEST");
   state().core.warningsOn = 0;
-  EXPECT_EQ(printed([] { WARNIN(2); }), "");
-  EXPECT_EQ(state().core.warningCount, 1);
+  EXPECT_EQ(printed([] {
+              WARNIN(2);
+              WARNC1(2, "x");
+            }),
+            "");
+  EXPECT_EQ(state().core.warningCount, 2);
 }
 
 TEST_F(WarningsTest, ErrorFileTakesTheLinesWithVersions) {
