@@ -9,14 +9,10 @@
 
 namespace miralt::detail {
 
-namespace {
-
-bool exists(const std::string& name) {
-  std::error_code ec;
+bool fileExists(const std::string& name) {
+  std::error_code ec;  // an unreadable directory counts as "not there", never as a throw
   return std::filesystem::exists(name, ec);
 }
-
-}  // namespace
 
 int settleFileName(std::string& name, int fileMode) {
   name = std::string(trimmed(name));
@@ -25,11 +21,11 @@ int settleFileName(std::string& name, int fileMode) {
     return 0;
   }
   if (fileMode == 2) {
-    if (!exists(name)) return 0;
+    if (!fileExists(name)) return 0;
     QQSERR("Plotfile does exist");
     return 169;
   }
-  if (!exists(name)) return 0;
+  if (!fileExists(name)) return 0;
 
   // Both separators count, so names written for either platform version alike.
   const std::size_t slash = name.find_last_of("/\\");
@@ -54,7 +50,7 @@ int settleFileName(std::string& name, int fileMode) {
       number.insert(0, static_cast<std::size_t>(digits) - number.size(), '0');
     const std::size_t keep = 8 - (separator.size() + number.size());
     const std::string candidate = dir + base.substr(0, keep) + separator + number + ext;
-    if (!exists(candidate)) {
+    if (!fileExists(candidate)) {
       name = candidate;
       return 0;
     }

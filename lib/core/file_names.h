@@ -8,4 +8,6 @@ namespace miralt::detail {
 // existing file). Returns 0, or the warning number: 169, 170 or 37.
 int settleFileName(std::string& name, int fileMode);
 
+bool fileExists(const std::string& name);
+
 }  // namespace miralt::detail

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
 
 #include "core/file_names.h"
 #include "core/fixed_format.h"
@@ -120,7 +119,7 @@ void QQERRFIL() {
   std::string name(trimmed(c.errorFileName));
   const char* how = "w";
   if (c.errorFileMode == 2) {
-    if (std::filesystem::exists(name)) how = "a";
+    if (fileExists(name)) how = "a";
   } else if (settleFileName(name, 0) != 0) {
     return;
   }
