@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
       image->qqvrow(row.data(), 0, t * (kStrip + kGap) + y, kWidth, 1);
     }
   }
-  if (qqppng(*image, path) != 0) {
-    std::fprintf(stderr, "%s: cannot write %s\n", argv[0], path.c_str());
+  if (const std::string failure = QQRFIL(*image, 4, createFileStream(path));
+      !failure.empty()) {
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], path.c_str(), failure.c_str());
     return 1;
   }
   return 0;

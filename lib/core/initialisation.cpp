@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/warnings.h"
 #include "device/device_factory.h"
+#include "device/plot_stream.h"
 #include "image/image_state.h"
 #include "miralt.h"
 #include "text/text_engine.h"
@@ -60,8 +61,8 @@ bool openPlotFile(int code) {
   const RecordBuffer::Kind kind = code == 211   ? RecordBuffer::Kind::BinaryRecords
                                   : code <= 300 ? RecordBuffer::Kind::SplitLines
                                                 : RecordBuffer::Kind::TextLines;
-  if (!d.records.open(d.plotFileName, kind)) {
-    WARNIN(36);
+  if (!d.records.open(createPlotStream(d.plotFileName), kind)) {
+    warnFileError(d.plotFileName, d.records.failure());
     return false;
   }
   return true;

@@ -48,12 +48,11 @@ void MIRFIN() {
   QQSTRK();
   if (state().image.mode != 0) endImageMode();
   DeviceState& d = state().device;
-  const bool plotFile = d.device && d.device->finish();
-  // Every record-oriented file ends with a full record.
-  if (d.records.isOpen()) d.records.close(state().core.deviceCode > 200);
+  const Ending ending = d.device ? d.device->finish() : Ending{};
   d.device.reset();
+  if (!ending.failure.empty()) warnFileError(d.plotFileName, ending.failure);
   state().core.level = 0;
-  printProtocol(plotFile ? 1 : 0);
+  printProtocol(ending.written ? 1 : 0);
 }
 
 void ERASE() {

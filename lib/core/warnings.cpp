@@ -167,6 +167,13 @@ void WARNC1(int n, std::string_view value) {
   reportWarning(line);
 }
 
+void warnFileError(std::string_view file, std::string_view reason) {
+  std::string value(trimmed(file));
+  value += ": ";
+  value += reason;
+  WARNC1(36, value);
+}
+
 int JQQVAL(int value, int min, int max) {
   if (value >= min && (max < min || value <= max)) return 0;
   WARNI1(2, value);

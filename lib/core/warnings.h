@@ -10,6 +10,8 @@ void WARNI1(int n, int value);
 void WARNC1(int n, std::string_view value);
 void QQSERR(std::string_view text);
 void QQERRFIL();
+// Warning 36 for a file that cannot be created or written whole: its name and the reason.
+void warnFileError(std::string_view file, std::string_view reason);
 
 // Counts a warning and writes its line where warnings go, when they are shown.
 void reportWarning(std::string_view line);

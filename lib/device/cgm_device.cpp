@@ -116,14 +116,13 @@ void CgmDevice::colour(int /*value*/, int /*index*/, Rgb rgb) {
   out_->append(item_);
 }
 
-bool CgmDevice::finish() {
+Ending CgmDevice::finish() {
   draw(0.f, 0.f, 3);
   DRWCGM(0.f, 0.f, 999);
   item_.clear();
   bytes({0x00, 0xA0, 0x00, 0x40});  // END PICTURE, END METAFILE
   out_->append(item_);
-  out_->close(true);
-  return true;
+  return Ending::ofFile(out_->close(true));
 }
 
 }  // namespace miralt::detail

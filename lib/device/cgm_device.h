@@ -17,7 +17,7 @@ class CgmDevice final : public Device {
   bool start() override;
   void draw(float x, float y, int pen) override;
   void colour(int value, int index, Rgb rgb) override;
-  bool finish() override;
+  Ending finish() override;
 
   void INICGM(int mode);             // 1: metafile header and picture start
   void QQCGM1(std::string_view str);  // a string parameter

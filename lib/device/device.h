@@ -4,6 +4,8 @@
 // switches on device codes where a virtual call can do.
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace miralt::detail {
 
@@ -11,6 +13,18 @@ class RasterBuffer;
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
+};
+
+// What the ending of an output did with its plot file.
+struct Ending {
+  bool written = false;  // a whole plot file was written
+  std::string failure;   // why the plot file is not whole; empty when nothing failed
+
+  // The ending of a file whose stream closed with `failure` (empty: written whole).
+  static Ending ofFile(std::string failure) {
+    const bool whole = failure.empty();
+    return {whole, std::move(failure)};
+  }
 };
 
 class Device {
@@ -57,8 +71,8 @@ class Device {
   virtual void flush() {}  // SENDBF
   virtual void newPage() {}  // QQWNPG
 
-  // MIRFIN's ending of this output. Returns true when a plot file was written.
-  virtual bool finish() = 0;
+  // MIRFIN's ending of this output: whether a plot file was written, or why it failed.
+  virtual Ending finish() = 0;
 
   // The pixel buffer behind screen and raster outputs, for the image routines.
   virtual RasterBuffer* raster() { return nullptr; }

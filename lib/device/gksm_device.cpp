@@ -43,10 +43,11 @@ void GksmDevice::colour(int /*value*/, int index, Rgb /*rgb*/) {
   QQSBUF({item, sizeof item});
 }
 
-bool GksmDevice::finish() {
+Ending GksmDevice::finish() {
   draw(0.f, 0.f, 3);
   QQSBUF(" 9.0000000");
-  return true;
+  // Every record-oriented file ends with a full record.
+  return Ending::ofFile(state().device.records.close(true));
 }
 
 }  // namespace miralt::detail

@@ -10,7 +10,7 @@ class GksmDevice : public Device {
   bool start() override;
   void draw(float x, float y, int pen) override;
   void colour(int value, int index, Rgb rgb) override;
-  bool finish() override;
+  Ending finish() override;
 
  private:
   int lastPen_ = 0;  // pen of the last marker written; none at the start

@@ -70,10 +70,10 @@ void HpglDevice::colour(int /*value*/, int index, Rgb /*rgb*/) {
   QQSBUF({item, static_cast<std::size_t>(end - item)});
 }
 
-bool HpglDevice::finish() {
+Ending HpglDevice::finish() {
   draw(0.f, 0.f, 3);
   QQSBUF("PU0,0;");
-  return true;
+  return Ending::ofFile(state().device.records.close(true));
 }
 
 }  // namespace miralt::detail

@@ -12,7 +12,7 @@ class HpglDevice : public Device {
   bool start() override;
   void draw(float x, float y, int pen) override;
   void colour(int value, int index, Rgb rgb) override;
-  bool finish() override;
+  Ending finish() override;
 
  private:
   int code_;

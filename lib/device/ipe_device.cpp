@@ -181,10 +181,9 @@ bool IpeDevice::fillPolygon(const float* x, const float* y, int n) {
   return true;
 }
 
-bool IpeDevice::finish() {
+Ending IpeDevice::finish() {
   QQIPE2(0.f, 0.f, 999);
-  out_->close(true);
-  return true;
+  return Ending::ofFile(out_->close(true));
 }
 
 }  // namespace miralt::detail

@@ -18,7 +18,7 @@ class IpeDevice final : public Device {
   void lineWidth(int width) override;
   bool fillBox(int x, int y, int w, int h, int value, Rgb rgb) override;
   bool fillPolygon(const float* x, const float* y, int n) override;
-  bool finish() override;
+  Ending finish() override;
 
   // Writer on IPE units: 1 header, 2 draw, 6 or 9 end the path, 999 end of file, other
   // codes move.

@@ -91,10 +91,10 @@ void JavaDevice::erase() {
   writeCall("clearRect (", {0, 0, p.windowWidth, p.windowHeight});
 }
 
-bool JavaDevice::finish() {
+Ending JavaDevice::finish() {
   state().device.records.writeLine("  }");
   state().device.records.writeLine("}");
-  return true;
+  return Ending::ofFile(state().device.records.close(true));
 }
 
 }  // namespace miralt::detail

@@ -15,7 +15,7 @@ class JavaDevice : public Device {
   void colour(int value, int index, Rgb rgb) override;
   bool fillBox(int x, int y, int w, int h, int value, Rgb rgb) override;
   void erase() override;
-  bool finish() override;
+  Ending finish() override;
 
   // The class name for a plot file: the name after its last "/", "\" or ":" and before
   // its first point, made a Java identifier.

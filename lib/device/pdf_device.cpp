@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "core/warnings.h"
 #include "device/platform/pdf.h"
+#include "device/plot_stream.h"
 
 namespace miralt::detail {
 
@@ -15,11 +16,9 @@ bool PdfDevice::start() {
   const bool turned = page.nxp > page.nyp;
   const double w = static_cast<double>(device.scale) * (turned ? page.nyp : page.nxp);
   const double h = static_cast<double>(device.scale) * (turned ? page.nxp : page.nyp);
-  if (!qqpdf1(device.plotFileName, w, h, turned)) {
-    WARNIN(36);
-    return false;
-  }
-  return true;
+  const std::string failure = qqpdf1(createPlotStream(device.plotFileName), w, h, turned);
+  if (!failure.empty()) warnFileError(device.plotFileName, failure);
+  return failure.empty();
 }
 
 void PdfDevice::toSheet(float x, float y, double& px, double& py) const {
@@ -81,12 +80,6 @@ void PdfDevice::clip(int x1, int y1, int x2, int y2, bool on) {
   qqpdf2(0.0, 0.0, kPdfClip);
 }
 
-bool PdfDevice::finish() {
-  if (qqpdf2(0.0, 0.0, kPdfEnd) != 0) {
-    WARNIN(36);
-    return false;
-  }
-  return true;
-}
+Ending PdfDevice::finish() { return Ending::ofFile(qqpdf9()); }
 
 }  // namespace miralt::detail

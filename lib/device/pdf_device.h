@@ -14,7 +14,7 @@ class PdfDevice : public Device {
   void image(const std::uint8_t* rgb, int w, int h, float x, float y, float width, float height,
              bool maskWhite) override;
   void clip(int x1, int y1, int x2, int y2, bool on) override;
-  bool finish() override;
+  Ending finish() override;
 
  private:
   // A plot point as a point of the PDF sheet.

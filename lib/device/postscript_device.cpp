@@ -335,7 +335,7 @@ void PostScriptDevice::PSCHAR(int code, float x, float y, float width, float ang
   out_->appendPostScript(item);
 }
 
-bool PostScriptDevice::finish() {
+Ending PostScriptDevice::finish() {
   RecordBuffer& out = *out_;
   DRWPSC(0.f, 0.f, 999);
   out.appendPostScript("gsave showpage grestore ");
@@ -351,8 +351,7 @@ bool PostScriptDevice::finish() {
     out.flushPostScript();
     out.appendPostScript("%%EOF ");
   }
-  out.close(true);
-  return true;
+  return Ending::ofFile(out.close(true));
 }
 
 }  // namespace miralt::detail

@@ -18,7 +18,7 @@ class PostScriptDevice final : public Device {
   bool fillBox(int x, int y, int w, int h, int value, Rgb rgb) override;
   bool fillPolygon(const float* x, const float* y, int n) override;
   void clip(int x1, int y1, int x2, int y2, bool on) override;
-  bool finish() override;
+  Ending finish() override;
 
   // Path writer on device coordinates: 2 draw, 3 move, 999 finish the path and keep its end,
   // other codes finish the path and start a new one at the point.

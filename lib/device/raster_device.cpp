@@ -7,6 +7,7 @@
 #include "core/warnings.h"
 #include "device/pixel_mapping.h"
 #include "device/platform/raster_files.h"
+#include "device/plot_stream.h"
 #include "device/window_scale.h"
 
 namespace miralt::detail {
@@ -55,26 +56,22 @@ void RasterDevice::clip(int x1, int y1, int x2, int y2, bool on) {
 
 void RasterDevice::erase() { buffer_->qqvers(); }
 
-bool RasterDevice::finish() {
-  if (code_ == 603) return false;  // the buffer stays in memory
-  const bool written = writePlotRaster(*buffer_, code_ - 600);
+Ending RasterDevice::finish() {
+  if (code_ == 603) return {};  // the buffer stays in memory
+  const Ending ending = writePlotRaster(*buffer_, code_ - 600);
   buffer_.reset();
-  return written;
+  return ending;
 }
 
-bool writePlotRaster(const RasterBuffer& buffer, int kind) {
+Ending writePlotRaster(const RasterBuffer& buffer, int kind) {
   std::string& name = state().device.plotFileName;
   std::string settled = name;
   if (const int status = settleFileName(settled, state().core.fileMode); status != 0) {
     WARNIN(status);
-    return false;
-  }
-  if (QQRFIL(buffer, kind, settled) != 0) {
-    WARNIN(36);
-    return false;
+    return {};
   }
   name = settled;
-  return true;
+  return Ending::ofFile(QQRFIL(buffer, kind, createPlotStream(settled)));
 }
 
 }  // namespace miralt::detail

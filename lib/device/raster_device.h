@@ -11,8 +11,8 @@
 namespace miralt::detail {
 
 // Writes the buffer as the plot file of raster kind `kind` (QQRFIL) under the plot-file
-// name, settled first. False after a warning.
-bool writePlotRaster(const RasterBuffer& buffer, int kind);
+// name, settled first (a name that cannot be settled gives its warning and no file).
+Ending writePlotRaster(const RasterBuffer& buffer, int kind);
 
 class RasterDevice : public Device {
  public:
@@ -26,7 +26,7 @@ class RasterDevice : public Device {
   bool fillPolygon(const float* x, const float* y, int n) override;
   void clip(int x1, int y1, int x2, int y2, bool on) override;
   void erase() override;
-  bool finish() override;
+  Ending finish() override;
   RasterBuffer* raster() override { return buffer_.get(); }
 
  private:

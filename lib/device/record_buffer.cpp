@@ -2,35 +2,18 @@
 
 namespace miralt::detail {
 
-RecordBuffer::~RecordBuffer() {
-  if (file_) std::fclose(file_);
-}
-
-RecordBuffer& RecordBuffer::operator=(RecordBuffer&& other) noexcept {
-  if (this != &other) {
-    if (file_) std::fclose(file_);
-    file_ = std::exchange(other.file_, nullptr);
-    kind_ = other.kind_;
-    pending_ = std::move(other.pending_);
-  }
-  return *this;
-}
-
-bool RecordBuffer::open(const std::string& path, Kind kind) {
-  if (file_) std::fclose(file_);
-  file_ = std::fopen(path.c_str(), "wb");
+bool RecordBuffer::open(OutputStream stream, Kind kind) {
+  out_ = std::move(stream);
   kind_ = kind;
   pending_.clear();
   pending_.reserve(kCapacity);
-  if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
-  return file_ != nullptr;
+  return out_.isOpen();
 }
 
 void RecordBuffer::writeRecord(std::string_view a, std::string_view b) {
-  if (!file_) return;
-  std::fwrite(a.data(), 1, a.size(), file_);
-  std::fwrite(b.data(), 1, b.size(), file_);
-  if (kind_ != Kind::BinaryRecords) std::fputc('\n', file_);
+  out_.write(a);
+  out_.write(b);
+  if (kind_ != Kind::BinaryRecords) out_.put('\n');
 }
 
 void RecordBuffer::append(std::string_view item) {
@@ -103,16 +86,13 @@ void RecordBuffer::writeLine(std::string_view line) {
   writeRecord(line);
 }
 
-void RecordBuffer::close(bool padLast) {
+std::string RecordBuffer::close(bool padLast) {
   if (!pending_.empty()) {
     if (padLast) pending_.resize(kCapacity, ' ');
     writeRecord(pending_);
     pending_.clear();
   }
-  if (file_) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
+  return out_.close();
 }
 
 }  // namespace miralt::detail

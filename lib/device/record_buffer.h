@@ -1,10 +1,10 @@
 #pragma once
 // The plot file of the text and CGM outputs, written in records of at most 80 characters
 // through one buffered stream (QQSBUF, QPSBUF).
-#include <cstdio>
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "device/platform/output_stream.h"
 
 namespace miralt::detail {
 
@@ -16,16 +16,11 @@ class RecordBuffer {
     BinaryRecords  // fixed 80-byte records without line ends; items split (CGM)
   };
 
-  RecordBuffer() = default;
-  RecordBuffer(const RecordBuffer&) = delete;
-  RecordBuffer& operator=(const RecordBuffer&) = delete;
-  RecordBuffer(RecordBuffer&& other) noexcept { *this = std::move(other); }
-  RecordBuffer& operator=(RecordBuffer&& other) noexcept;
-  ~RecordBuffer();
-
-  // Creates the file; false (and errno set) when it cannot be created.
-  bool open(const std::string& path, Kind kind);
-  bool isOpen() const { return file_ != nullptr; }
+  // Writes into the stream from here on; false when its file could not be created.
+  bool open(OutputStream stream, Kind kind);
+  bool isOpen() const { return out_.isOpen(); }
+  // The stream's first failure; empty while everything was written.
+  const std::string& failure() const { return out_.failure(); }
 
   void append(std::string_view item);          // QQSBUF
   void appendPostScript(std::string_view text);  // QPSBUF with text
@@ -35,15 +30,16 @@ class RecordBuffer {
 
   // Writes a pending record (blank-filled to 80 when padLast), then one line of its own.
   void writeLine(std::string_view line);
-  // Writes the pending record, blank-filled to the full capacity when padLast, and closes.
-  void close(bool padLast);
+  // Writes the pending record, blank-filled to the full capacity when padLast, and closes;
+  // returns the stream's first failure, empty when the whole file was written.
+  std::string close(bool padLast);
 
   static constexpr int kCapacity = 80;
 
  private:
   void writeRecord(std::string_view a, std::string_view b = {});
 
-  std::FILE* file_ = nullptr;
+  OutputStream out_;
   Kind kind_ = Kind::TextLines;
   std::string pending_;
 };

@@ -76,10 +76,10 @@ void ScreenDevice::flush() { qqwsbf(); }
 
 void ScreenDevice::newPage() { qqwnnp(); }
 
-bool ScreenDevice::finish() {
-  const bool written = !shown_ && qqwraster() && writePlotRaster(*qqwraster(), 4);
+Ending ScreenDevice::finish() {
+  const Ending ending = !shown_ && qqwraster() ? writePlotRaster(*qqwraster(), 4) : Ending{};
   qqwfin();
-  return written;
+  return ending;
 }
 
 RasterBuffer* ScreenDevice::raster() { return qqwraster(); }

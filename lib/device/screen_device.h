@@ -21,7 +21,7 @@ class ScreenDevice : public Device {
   void erase() override;
   void flush() override;
   void newPage() override;
-  bool finish() override;
+  Ending finish() override;
   RasterBuffer* raster() override;
 
  private:

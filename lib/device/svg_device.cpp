@@ -262,10 +262,9 @@ bool SvgDevice::fillPolygon(const float* x, const float* y, int n) {
   return true;
 }
 
-bool SvgDevice::finish() {
+Ending SvgDevice::finish() {
   QQSVG2(0.f, 0.f, 999);
-  out_->close(true);
-  return true;
+  return Ending::ofFile(out_->close(true));
 }
 
 }  // namespace miralt::detail

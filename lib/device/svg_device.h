@@ -18,7 +18,7 @@ class SvgDevice final : public Device {
   void lineWidth(int width) override;
   bool fillBox(int x, int y, int w, int h, int value, Rgb rgb) override;
   bool fillPolygon(const float* x, const float* y, int n) override;
-  bool finish() override;
+  Ending finish() override;
 
   // Writer on SVG units: 1 header (x, y the canvas's largest coordinates), 2 draw,
   // 6 line width x, 9 end the polyline, 999 trailer, other codes move.

@@ -4,6 +4,7 @@
 #include "core/warnings.h"
 #include "device/pixel_mapping.h"
 #include "device/platform/wmf.h"
+#include "device/plot_stream.h"
 
 namespace miralt::detail {
 
@@ -15,8 +16,10 @@ bool WmfDevice::start() {
   // Lines a quarter of a millimetre wide, as the wide-line passes of the library expect.
   penWidth_ = toDevice(device.scale, 2.5f);
   const float nxp = static_cast<float>(page.nxp), nyp = static_cast<float>(page.nyp);
-  if (!qqwmf1b(device.plotFileName, toDevice(device.scale, nxp), toDevice(device.scale, nyp))) {
-    WARNIN(36);
+  OutputStream out = createPlotStream(device.plotFileName);
+  const std::string failure = out.failure();
+  if (!qqwmf1b(std::move(out), toDevice(device.scale, nxp), toDevice(device.scale, nyp))) {
+    warnFileError(device.plotFileName, failure);
     return false;
   }
   return true;
@@ -46,12 +49,6 @@ bool WmfDevice::fillPolygon(const float* x, const float* y, int n) {
   return true;
 }
 
-bool WmfDevice::finish() {
-  if (qqwmf2() != 0) {
-    WARNIN(36);
-    return false;
-  }
-  return true;
-}
+Ending WmfDevice::finish() { return Ending::ofFile(qqwmf2()); }
 
 }  // namespace miralt::detail

@@ -11,7 +11,7 @@ class WmfDevice : public Device {
   void colour(int value, int index, Rgb rgb) override;
   bool fillBox(int x, int y, int w, int h, int value, Rgb rgb) override;
   bool fillPolygon(const float* x, const float* y, int n) override;
-  bool finish() override;
+  Ending finish() override;
 
  private:
   int penWidth_ = 1;  // line width in twips

@@ -18,6 +18,7 @@
 #include "core/warnings.h"
 #include "device/platform/raster_buffer.h"
 #include "device/platform/raster_files.h"
+#include "device/plot_stream.h"
 #include "image/image.h"
 #include "line/pipeline.h"
 #include "miralt.h"
@@ -147,7 +148,8 @@ void RIMAGE(std::string_view cfile) {
     WARNIN(status);
     return;
   }
-  if (QQRFIL(*b, kind, name) != 0) WARNIN(36);
+  if (const std::string failure = QQRFIL(*b, kind, createPlotStream(name)); !failure.empty())
+    warnFileError(name, failure);
 }
 
 void WIMAGE(std::string_view cfile) {

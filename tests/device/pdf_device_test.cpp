@@ -52,7 +52,7 @@ TEST_F(PdfDeviceTest, LandscapePageShowsThePlotUpright) {
   ASSERT_TRUE(pdf.start());
   EXPECT_FLOAT_EQ(state().device.scale, 72.f / 254.f);
   drawPlot(pdf, 1000.f);
-  ASSERT_TRUE(pdf.finish());
+  ASSERT_TRUE(pdf.finish().written);
   render();
   EXPECT_NE(runCommand("pdfinfo plot.pdf").output.find("841.606 x 594.992 pts"), std::string::npos);
   EXPECT_EQ(colourAt(1000, 1000), "srgb(255,0,0)");
@@ -70,7 +70,7 @@ TEST_F(PdfDeviceTest, PortraitPageShowsThePlotUpright) {
   PdfDevice pdf;
   ASSERT_TRUE(pdf.start());
   drawPlot(pdf, 2500.f);
-  ASSERT_TRUE(pdf.finish());
+  ASSERT_TRUE(pdf.finish().written);
   render();
   EXPECT_NE(runCommand("pdfinfo plot.pdf").output.find("594.992 x 841.606 pts"), std::string::npos);
   EXPECT_EQ(colourAt(1000, 2500), "srgb(255,0,0)");

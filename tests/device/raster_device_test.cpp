@@ -109,7 +109,7 @@ TEST_F(RasterDeviceTest, FinishWritesTheFileOfItsCode) {
     d.colour(0x0100FF00, -1, {0, 255, 0});
     d.draw(0.f, 1000.f, 3);
     d.draw(2969.f, 1000.f, 2);
-    EXPECT_TRUE(d.finish());
+    EXPECT_TRUE(d.finish().written);
     EXPECT_EQ(d.raster(), nullptr);
     const auto r = runCommand(std::string("convert ") + c.file +
                               " -format '%m %wx%h %[pixel:p{5,5}] %[pixel:p{5,287}]' info:");
@@ -122,7 +122,7 @@ TEST_F(RasterDeviceTest, FinishWritesTheFileOfItsCode) {
   open(602, "MIRALT.IMG").finish();
   EXPECT_EQ(std::filesystem::file_size("MIRALT.IMG"), 20u + 768u + 853u * 603u);
   RasterDevice& again = open(604, "MIRALT.PNG");
-  EXPECT_TRUE(again.finish());
+  EXPECT_TRUE(again.finish().written);
   EXPECT_EQ(state().device.plotFileName, "MIRALT_1.PNG");
   EXPECT_TRUE(std::filesystem::exists("MIRALT_1.PNG"));
 }
@@ -136,14 +136,13 @@ TEST_F(RasterDeviceTest, FailuresWarnAndWriteNothing) {
 
   std::ofstream("MIRALT.GIF") << "x";
   state().core.fileMode = 2;
-  EXPECT_FALSE(open(607, "MIRALT.GIF").finish());
+  EXPECT_FALSE(open(607, "MIRALT.GIF").finish().written);
   state().core.fileMode = 0;
-  EXPECT_FALSE(open(606, "no/such/dir/MIRALT.BMP").finish());
-  EXPECT_FALSE(open(603).finish());  // the memory buffer writes no file
+  EXPECT_EQ(open(606, "no/such/dir/MIRALT.BMP").finish().failure, "No such file or directory");
+  EXPECT_FALSE(open(603).finish().written);  // the memory buffer writes no file
   const std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("Warning  53: Not enough memory"), std::string::npos) << out;
   EXPECT_NE(out.find("Warning 169: Plotfile does exist"), std::string::npos) << out;
-  EXPECT_NE(out.find("Warning  36: File error"), std::string::npos) << out;
   EXPECT_EQ(testing::readFile("MIRALT.GIF"), "x");
 }
 

@@ -172,7 +172,7 @@ TEST_F(ScreenDeviceTest, WindowShowsThePageAndClosesAsTheUserClosesIt) {
       runCommand("xdotool " + how.insert(how.find(' '), " --window " + std::to_string(w)) + " 2>&1");
     }
     ASSERT_EQ(finished.wait_for(10s), std::future_status::ready);
-    EXPECT_FALSE(finished.get());  // no plot file
+    EXPECT_FALSE(finished.get().written);  // no plot file
   }
 }
 
@@ -213,7 +213,7 @@ TEST_F(ScreenDeviceTest, ALostServerEndsTheWait) {
   kill(server, SIGTERM);
   waitpid(server, nullptr, 0);
   ASSERT_EQ(finished.wait_for(10s), std::future_status::ready);
-  EXPECT_FALSE(finished.get());
+  EXPECT_FALSE(finished.get().written);
 }
 
 TEST_F(ScreenDeviceTest, WithoutADisplayThePageBecomesAPngFile) {
@@ -234,7 +234,7 @@ TEST_F(ScreenDeviceTest, WithoutADisplayThePageBecomesAPngFile) {
     screen.newPage();  // the first line goes
     screen.draw(0.f, 1000.f, 3);
     screen.draw(2969.f, 1000.f, 2);
-    EXPECT_TRUE(screen.finish());
+    EXPECT_TRUE(screen.finish().written);
     const std::string out = ::testing::internal::GetCapturedStdout();
     setenv("DISPLAY", display.c_str(), 1);
     const std::string file = *none ? "MIRALT_1.PNG" : "MIRALT.PNG";

@@ -30,7 +30,7 @@ TEST_F(WmfDeviceTest, MetafileIsReadWithItsPicture) {
   wmf.colour(0x0100FF00, -1, {0, 255, 0});
   const float tx[] = {1000.f, 1600.f, 1000.f}, ty[] = {1300.f, 1300.f, 1900.f};
   wmf.fillPolygon(tx, ty, 3);
-  ASSERT_TRUE(wmf.finish());
+  ASSERT_TRUE(wmf.finish().written);
 
   const std::string bytes = testing::readFile("plot.wmf");
   ASSERT_GE(bytes.size(), 40u);

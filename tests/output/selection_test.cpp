@@ -157,7 +157,7 @@ TEST_F(SelectionTest, PlotFileNames) {
       {"HPA4", "plots/.plt", nullptr, {"plots/.plt"}, nullptr,
        " <<<< Warning  37: Incorrect filename in MIRINI!\n"},
       {"HPA4", "missing/curve.plt", nullptr, {}, nullptr,
-       " <<<< Warning  36: File error in MIRINI!\n"},
+       " <<<< Warning  36: File error in MIRINI!   (missing/curve.plt: No such file or directory)\n"},
   };
   for (const Case& c : cases) {
     miralt::testing::ScratchDir dir;

@@ -21,7 +21,7 @@ TEST_F(PdfImage, ImagesStandUprightOnPlainAndTurnedSheets) {
   for (bool turned : {false, true}) {
     SCOPED_TRACE(turned ? "turned" : "plain");
     // Either way the page is 400 x 600 points and the image covers (100,100)-(300,300).
-    ASSERT_TRUE(turned ? qqpdf1("image.pdf", 600, 400, true) : qqpdf1("image.pdf", 400, 600, false));
+    ASSERT_EQ(qqpdf1(createFileStream("image.pdf"), turned ? 600 : 400, turned ? 400 : 600, turned), "");
     if (turned) {
       qqpdf7(rgb, 2, 2, 100, 100, 300, 300, false);
     } else {
@@ -39,7 +39,7 @@ TEST_F(PdfImage, ImagesStandUprightOnPlainAndTurnedSheets) {
 }
 
 TEST_F(PdfImage, DenseStraightRunsShrinkButEveryTurnStays) {
-  ASSERT_TRUE(qqpdf1("dense.pdf", 400, 300, false));
+  ASSERT_EQ(qqpdf1(createFileStream("dense.pdf"), 400, 300, false), "");
   qqpdf2(10, 3, kPdfWidth);
   // A sawtooth of 4 teeth, each edge drawn through 1000 points on a straight line.
   qqpdf2(20, 100, kPdfMove);

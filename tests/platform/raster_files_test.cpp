@@ -69,7 +69,7 @@ TEST_F(RasterFiles, EveryFormatDecodesToTheBufferPixels) {
     const Image expected = pixelsOf(*b);
     for (const auto& k : kinds) {
       SCOPED_TRACE(std::string(k.name) + " depth " + std::to_string(depth));
-      ASSERT_EQ(QQRFIL(*b, k.kind, k.name), 0);
+      ASSERT_EQ(QQRFIL(*b, k.kind, createFileStream(k.name)), "");
       const auto id = runCommand(std::string("identify -format '%m %wx%h' ") + k.name);
       EXPECT_EQ(id.output, std::string(k.format) + " 37x23");
       const Image got = decode(k.name);
@@ -85,7 +85,7 @@ TEST_F(RasterFiles, EveryFormatDecodesToTheBufferPixels) {
 TEST_F(RasterFiles, RawImageLayout) {
   // Header of 20 bytes, then for an indexed buffer the 256 table entries as R, G, B.
   const auto indexed = picture(8);
-  ASSERT_EQ(QQRFIL(*indexed, 2, "plot.img"), 0);
+  ASSERT_EQ(QQRFIL(*indexed, 2, createFileStream("plot.img")), "");
   const std::string bytes = testing::readFile("plot.img");
   ASSERT_EQ(bytes.size(), 20u + 768u + 37u * 23u);
   EXPECT_EQ(bytes.substr(0, 8), "MIRIMAG1");
@@ -97,7 +97,7 @@ TEST_F(RasterFiles, RawImageLayout) {
   EXPECT_EQ(indices.rgb[(6 * 37 + 6) * 3], 4);      // inside the box
 
   const auto rgb = picture(24);
-  ASSERT_EQ(QQRFIL(*rgb, 2, "true.img"), 0);
+  ASSERT_EQ(QQRFIL(*rgb, 2, createFileStream("true.img")), "");
   EXPECT_EQ(decode("rgb:true.img", "37x23+20").rgb, pixelsOf(*rgb).rgb);
 }
 
@@ -106,7 +106,7 @@ TEST_F(RasterFiles, GifOfManyColoursIsReduced) {
   auto b = RasterBuffer::qqvini(40, 30, 24, status);
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 40; ++x) b->qqvwpx(x, y, 0x01000000 | (x * 6) << 8 | y * 8);
-  ASSERT_EQ(QQRFIL(*b, 7, "many.gif"), 0);
+  ASSERT_EQ(QQRFIL(*b, 7, createFileStream("many.gif")), "");
   const Image got = decode("many.gif");
   ASSERT_EQ(got.rgb.size(), 40u * 30u * 3u);
   const Image want = pixelsOf(*b);
@@ -115,13 +115,13 @@ TEST_F(RasterFiles, GifOfManyColoursIsReduced) {
   EXPECT_LT(worst, 48);
 }
 
-TEST_F(RasterFiles, UnwritableFileGivesStatusOneAndNoFile) {
+TEST_F(RasterFiles, UnwritableFileOrUnknownKindGivesItsReason) {
   const auto b = picture(8);
   for (int kind : {1, 2, 4, 5, 6, 7}) {
-    EXPECT_EQ(QQRFIL(*b, kind, "missing/dir/plot"), 1) << kind;
+    EXPECT_EQ(QQRFIL(*b, kind, createFileStream("missing/dir/plot")), "No such file or directory")
+        << kind;
   }
-  EXPECT_EQ(QQRFIL(*b, 3, "virtual"), 1);
-  EXPECT_FALSE(std::filesystem::exists("virtual"));
+  EXPECT_EQ(QQRFIL(*b, 3, createFileStream("virtual")), "no such raster format");
 }
 
 }  // namespace

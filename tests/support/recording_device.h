@@ -31,7 +31,7 @@ class RecordingDevice : public detail::Device {
     polygonSizes.push_back(n);
     return fillsPolygons;
   }
-  bool finish() override { return false; }
+  detail::Ending finish() override { return {}; }
 
   std::vector<DevicePoint> points;
   std::vector<ColourCall> colours;

@@ -12,7 +12,7 @@ using detail::RecordBuffer;
 TEST(PostScriptLineBuffer, CollapsesBlanksKeepsTheLastPieceAndBreaksAtWords) {
   ScratchDir dir;
   RecordBuffer b;
-  ASSERT_TRUE(b.open("t.ps", RecordBuffer::Kind::TextLines));
+  ASSERT_TRUE(b.open(detail::createFileStream("t.ps"), RecordBuffer::Kind::TextLines));
   b.appendPostScript("  12   345 u ");
   b.appendPostScript("a  ");  // a lone blank that ends the text is its last piece and stays
   b.appendPostScript(" ");

@@ -34,7 +34,7 @@ class WriterTest : public LibraryTest {
     if (s.page.nxp == 0) page(2969, 2099);
     s.core.deviceCode = code;
     s.device.plotFileName = file;
-    EXPECT_TRUE(s.device.records.open(file, kind));
+    EXPECT_TRUE(s.device.records.open(detail::createFileStream(file), kind));
     auto device = std::make_unique<D>(args...);
     D& d = *device;
     s.device.device = std::move(device);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace miralt::detail {
@@ -36,6 +37,7 @@ struct StraightRun {
 };
 
 struct PdfDocument {
+  OutputStream out;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   std::vector<PathPoint> path;  // pending points; a piece begins at each move
@@ -140,15 +142,10 @@ void closeDocument(PdfDocument& d) {
   d = PdfDocument{};
 }
 
-int finishDocument(PdfDocument& d) {
-  if (!d.cr) return 1;
-  strokePending(d);
-  cairo_show_page(d.cr);
-  cairo_surface_finish(d.surface);
-  const bool ok = cairo_status(d.cr) == CAIRO_STATUS_SUCCESS &&
-                  cairo_surface_status(d.surface) == CAIRO_STATUS_SUCCESS;
-  closeDocument(d);
-  return ok ? 0 : 1;
+cairo_status_t writeOut(void* closure, const unsigned char* data, unsigned int length) {
+  OutputStream& out = *static_cast<OutputStream*>(closure);
+  out.write(data, length);
+  return out.ok() ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 void applyClip(PdfDocument& d) {
@@ -164,17 +161,21 @@ void applyClip(PdfDocument& d) {
 
 }  // namespace
 
-bool qqpdf1(const std::string& file, double sheetWidth, double sheetHeight, bool turned) {
+std::string qqpdf1(OutputStream out, double sheetWidth, double sheetHeight, bool turned) {
   PdfDocument& d = document();
   closeDocument(d);
+  if (!out.isOpen()) return out.failure();
+  d.out = std::move(out);
   const double pageWidth = turned ? sheetHeight : sheetWidth;
   const double pageHeight = turned ? sheetWidth : sheetHeight;
-  d.surface = cairo_pdf_surface_create(file.c_str(), pageWidth, pageHeight);
+  d.surface = cairo_pdf_surface_create_for_stream(writeOut, &d.out, pageWidth, pageHeight);
   d.cr = cairo_create(d.surface);
   if (cairo_surface_status(d.surface) != CAIRO_STATUS_SUCCESS ||
       cairo_status(d.cr) != CAIRO_STATUS_SUCCESS) {
+    d.out.fail(cairo_status_to_string(cairo_surface_status(d.surface)));
+    std::string failure = d.out.failure();
     closeDocument(d);
-    return false;
+    return failure;
   }
   cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_CREATOR, "MIRALT");
   // Sheet points to the page's own coordinates (origin top left, y down).
@@ -189,7 +190,7 @@ bool qqpdf1(const std::string& file, double sheetWidth, double sheetHeight, bool
   cairo_set_line_cap(d.cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(d.cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_fill_rule(d.cr, CAIRO_FILL_RULE_EVEN_ODD);
-  return true;
+  return {};
 }
 
 int qqpdf2(double x, double y, int pen) {
@@ -234,7 +235,7 @@ int qqpdf2(double x, double y, int pen) {
       applyClip(d);
       break;
     case kPdfEnd:
-      return finishDocument(d);
+      return qqpdf9().empty() ? 0 : 1;
     case kPdfStroke:
       strokePending(d);
       break;
@@ -242,6 +243,22 @@ int qqpdf2(double x, double y, int pen) {
       break;
   }
   return 0;
+}
+
+std::string qqpdf9() {
+  PdfDocument& d = document();
+  if (!d.cr) return "no document";
+  strokePending(d);
+  cairo_show_page(d.cr);
+  cairo_surface_finish(d.surface);
+  const cairo_status_t status = cairo_status(d.cr) != CAIRO_STATUS_SUCCESS
+                                    ? cairo_status(d.cr)
+                                    : cairo_surface_status(d.surface);
+  // A failed write of the stream is its own reason; cairo's status covers the rest.
+  if (status != CAIRO_STATUS_SUCCESS) d.out.fail(cairo_status_to_string(status));
+  std::string failure = d.out.close();
+  closeDocument(d);
+  return failure;
 }
 
 void qqpdf3(int red, int green, int blue, int which) {

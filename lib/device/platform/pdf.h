@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "device/platform/output_stream.h"
+
 namespace miralt::detail {
 
 // Pen codes of qqpdf2.
@@ -23,12 +25,16 @@ enum PdfPen : int {
   kPdfStroke = 999,    // stroke the pending path
 };
 
-// qqpdf1: starts the document of one page. False when the file cannot be created.
-bool qqpdf1(const std::string& file, double sheetWidth, double sheetHeight, bool turned);
+// qqpdf1: starts the document of one page, written into the stream. Returns why it could
+// not be started; empty when it was.
+std::string qqpdf1(OutputStream out, double sheetWidth, double sheetHeight, bool turned);
 
 // qqpdf2: one point with a pen code. Returns 0, or 1 when the document could not be
 // written completely (known at kPdfEnd) or no document is open.
 int qqpdf2(double x, double y, int pen);
+
+// qqpdf9: kPdfEnd of qqpdf2; returns why the file is not whole, empty when it is.
+std::string qqpdf9();
 
 // qqpdf3: the colour of lines (which 0) or of fills (which 1), components 0 to 255.
 void qqpdf3(int red, int green, int blue, int which);

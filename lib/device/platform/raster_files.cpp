@@ -4,9 +4,12 @@
 #include <png.h>
 #include <tiffio.h>
 
-#include <cstdint>
+#include <algorithm>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,31 +21,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A file opened for writing that is closed, and removed unless kept, when it goes.
-class OutputFile {
- public:
-  explicit OutputFile(const std::string& name) : name_(name), f_(std::fopen(name.c_str(), "wb")) {
-    if (f_) std::setvbuf(f_, nullptr, _IOFBF, 1 << 16);
-  }
-  ~OutputFile() {
-    if (f_) std::fclose(f_);
-    if (!kept_) std::remove(name_.c_str());
-  }
-  std::FILE* get() const { return f_; }
-  // Closes the file; true when everything reached it.
-  bool keep() {
-    const bool ok = f_ && !std::ferror(f_) && std::fclose(f_) == 0;
-    f_ = nullptr;
-    kept_ = ok;
-    return ok;
-  }
-
- private:
-  std::string name_;
-  std::FILE* f_;
-  bool kept_ = false;
-};
-
 void putLe16(Bytes& b, unsigned v) {
   b.push_back(v & 0xFF), b.push_back(v >> 8 & 0xFF);
 }
@@ -50,18 +28,36 @@ void putLe32(Bytes& b, std::uint32_t v) {
   putLe16(b, v & 0xFFFF), putLe16(b, v >> 16);
 }
 
-int writePng(const RasterBuffer& buffer, OutputFile& out) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return 1;
+void writeOut(png_structp png, png_bytep data, png_size_t n) {
+  static_cast<OutputStream*>(png_get_io_ptr(png))->write(data, n);
+}
+
+void flushNothing(png_structp) {}
+
+// libpng's errors end the file with its message; warnings are not ours to print.
+void pngError(png_structp png, png_const_charp message) {
+  static_cast<OutputStream*>(png_get_error_ptr(png))->fail(message);
+  png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+void writePng(const RasterBuffer& buffer, OutputStream& out) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &out, pngError, pngWarning);
+  if (!png) {
+    out.fail("cannot start a PNG image");
+    return;
+  }
   png_infop info = png_create_info_struct(png);
   const bool indexed = !buffer.trueColour();
   Bytes rgb(indexed ? 0 : static_cast<std::size_t>(buffer.width()) * 3);
   png_color palette[256];
   if (!info || setjmp(png_jmpbuf(png))) {
+    out.fail("cannot encode the PNG image");
     png_destroy_write_struct(&png, &info);
-    return 1;
+    return;
   }
-  png_init_io(png, out.get());
+  png_set_write_fn(png, &out, writeOut, flushNothing);
   // Plots are large flat areas: the fastest level already compresses them well.
   png_set_compression_level(png, 1);
   png_set_IHDR(png, info, buffer.width(), buffer.height(), 8,
@@ -89,13 +85,72 @@ int writePng(const RasterBuffer& buffer, OutputFile& out) {
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  return 0;
 }
 
-int writeTiff(const RasterBuffer& buffer, const std::string& file) {
-  TIFFSetWarningHandler(nullptr);
-  TIFF* tif = TIFFOpen(file.c_str(), "w");
-  if (!tif) return 1;
+// A TIFF file is built in memory (its directory is written last and pointed to from the
+// header), then written into the stream whole.
+struct MemoryTiff {
+  std::vector<std::uint8_t> bytes;
+  std::uint64_t at = 0;
+  std::string failure;
+};
+
+tmsize_t tiffRead(thandle_t h, void* data, tmsize_t n) {
+  auto& m = *static_cast<MemoryTiff*>(h);
+  const std::uint64_t end = std::min<std::uint64_t>(m.bytes.size(), m.at + static_cast<std::uint64_t>(n));
+  const std::size_t got = end > m.at ? static_cast<std::size_t>(end - m.at) : 0;
+  if (got != 0) std::memcpy(data, m.bytes.data() + m.at, got);
+  m.at += got;
+  return static_cast<tmsize_t>(got);
+}
+
+tmsize_t tiffWrite(thandle_t h, void* data, tmsize_t n) {
+  auto& m = *static_cast<MemoryTiff*>(h);
+  const std::size_t count = static_cast<std::size_t>(n);
+  if (m.at + count > m.bytes.size()) m.bytes.resize(static_cast<std::size_t>(m.at) + count);
+  if (count != 0) std::memcpy(m.bytes.data() + m.at, data, count);
+  m.at += count;
+  return n;
+}
+
+toff_t tiffSeek(thandle_t h, toff_t offset, int whence) {
+  auto& m = *static_cast<MemoryTiff*>(h);
+  const std::uint64_t base = whence == SEEK_CUR ? m.at : whence == SEEK_END ? m.bytes.size() : 0;
+  m.at = base + offset;
+  return m.at;
+}
+
+int tiffClose(thandle_t) { return 0; }
+toff_t tiffSize(thandle_t h) { return static_cast<MemoryTiff*>(h)->bytes.size(); }
+int tiffMap(thandle_t, void**, toff_t*) { return 0; }
+void tiffUnmap(thandle_t, void*, toff_t) {}
+
+// libtiff's errors and warnings go to this file alone: the first error is its failure, and
+// nothing reaches the process-wide handlers of the caller.
+int tiffError(TIFF*, void* user, const char* module, const char* format, va_list args) {
+  auto& m = *static_cast<MemoryTiff*>(user);
+  if (m.failure.empty()) {
+    char text[256];
+    std::vsnprintf(text, sizeof text, format, args);
+    m.failure = std::string(module ? module : "TIFF") + ": " + text;
+  }
+  return 1;
+}
+
+int tiffWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+void writeTiff(const RasterBuffer& buffer, OutputStream& out) {
+  MemoryTiff file;
+  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+  TIFFOpenOptionsSetErrorHandlerExtR(options, tiffError, &file);
+  TIFFOpenOptionsSetWarningHandlerExtR(options, tiffWarning, &file);
+  TIFF* tif = TIFFClientOpenExt("plot.tif", "w", &file, tiffRead, tiffWrite, tiffSeek, tiffClose,
+                                tiffSize, tiffMap, tiffUnmap, options);
+  TIFFOpenOptionsFree(options);
+  if (!tif) {
+    out.fail(file.failure.empty() ? "cannot start a TIFF image" : file.failure);
+    return;
+  }
   const bool indexed = !buffer.trueColour();
   TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(buffer.width()));
   TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(buffer.height()));
@@ -124,8 +179,11 @@ int writeTiff(const RasterBuffer& buffer, const std::string& file) {
   }
   ok = ok && TIFFFlush(tif) == 1;
   TIFFClose(tif);
-  if (!ok) std::remove(file.c_str());
-  return ok ? 0 : 1;
+  if (!ok) {
+    out.fail(file.failure.empty() ? "cannot encode the TIFF image" : file.failure);
+    return;
+  }
+  out.write(file.bytes.data(), file.bytes.size());
 }
 
 // The exact colours of a true-colour buffer as indices and a map; false beyond 256 colours.
@@ -179,16 +237,28 @@ bool gifPixels(const RasterBuffer& buffer, Bytes& indices, std::vector<GifColorT
                            g.data(), b.data(), indices.data(), map.data()) == GIF_OK;
 }
 
-int writeGif(const RasterBuffer& buffer, const std::string& file) {
+int gifWrite(GifFileType* gif, const GifByteType* data, int n) {
+  auto& out = *static_cast<OutputStream*>(gif->UserData);
+  out.write(data, static_cast<std::size_t>(n));
+  return out.ok() ? n : 0;
+}
+
+void writeGif(const RasterBuffer& buffer, OutputStream& out) {
   Bytes indices;
   std::vector<GifColorType> colours;
-  if (!gifPixels(buffer, indices, colours)) return 1;
+  if (!gifPixels(buffer, indices, colours)) {
+    out.fail("cannot reduce the colours of the GIF image");
+    return;
+  }
   int bits = 1;
   while ((1 << bits) < static_cast<int>(colours.size())) ++bits;
   colours.resize(static_cast<std::size_t>(1) << bits);  // GIF maps have 2^n entries
   int error = 0;
-  GifFileType* gif = EGifOpenFileName(file.c_str(), false, &error);
-  if (!gif) return 1;
+  GifFileType* gif = EGifOpen(&out, gifWrite, &error);
+  if (!gif) {
+    out.fail(GifErrorString(error));
+    return;
+  }
   ColorMapObject* map = GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
   bool ok = map && EGifPutScreenDesc(gif, buffer.width(), buffer.height(), bits, 0, map) == GIF_OK &&
             EGifPutImageDesc(gif, 0, 0, buffer.width(), buffer.height(), false, nullptr) == GIF_OK;
@@ -197,11 +267,11 @@ int writeGif(const RasterBuffer& buffer, const std::string& file) {
                      buffer.width()) == GIF_OK;
   GifFreeMapObject(map);
   ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
-  if (!ok) std::remove(file.c_str());
-  return ok ? 0 : 1;
+  // A failed write is the stream's own failure; giflib's text covers the rest.
+  if (!ok) out.fail(GifErrorString(error));
 }
 
-int writeBmp(const RasterBuffer& buffer, OutputFile& out) {
+void writeBmp(const RasterBuffer& buffer, OutputStream& out) {
   const bool indexed = !buffer.trueColour();
   const std::uint32_t w = buffer.width(), h = buffer.height();
   const std::uint32_t rowBytes = ((indexed ? w : 3 * w) + 3) & ~3u;
@@ -227,7 +297,7 @@ int writeBmp(const RasterBuffer& buffer, OutputFile& out) {
       head.push_back(e & 0xFF), head.push_back(e >> 8 & 0xFF), head.push_back(e >> 16 & 0xFF),
           head.push_back(0);
   }
-  std::fwrite(head.data(), 1, head.size(), out.get());
+  out.write(head.data(), head.size());
   Bytes row(rowBytes, 0);
   for (std::uint32_t y = h; y-- > 0;) {
     if (indexed) {
@@ -237,22 +307,21 @@ int writeBmp(const RasterBuffer& buffer, OutputFile& out) {
       for (std::uint32_t x = 0; x < w; ++x, p += 3)
         row[3 * x] = p[2], row[3 * x + 1] = p[1], row[3 * x + 2] = p[0];
     }
-    std::fwrite(row.data(), 1, row.size(), out.get());
+    out.write(row.data(), row.size());
   }
-  return 0;
 }
 
-int writePpm(const RasterBuffer& buffer, OutputFile& out) {
-  std::fprintf(out.get(), "P6\n%d %d\n255\n", buffer.width(), buffer.height());
+void writePpm(const RasterBuffer& buffer, OutputStream& out) {
+  out.write("P6\n" + std::to_string(buffer.width()) + ' ' + std::to_string(buffer.height()) +
+            "\n255\n");
   Bytes row(static_cast<std::size_t>(buffer.width()) * 3);
   for (int y = 0; y < buffer.height(); ++y) {
     buffer.rowRgb(y, row.data());
-    std::fwrite(row.data(), 1, row.size(), out.get());
+    out.write(row.data(), row.size());
   }
-  return 0;
 }
 
-int writeImag(const RasterBuffer& buffer, OutputFile& out) {
+void writeImag(const RasterBuffer& buffer, OutputStream& out) {
   Bytes head{'M', 'I', 'R', 'I', 'M', 'A', 'G', '1'};
   putLe32(head, static_cast<std::uint32_t>(buffer.width()));
   putLe32(head, static_cast<std::uint32_t>(buffer.height()));
@@ -261,38 +330,32 @@ int writeImag(const RasterBuffer& buffer, OutputFile& out) {
     for (std::uint32_t e : buffer.table())
       head.push_back(e >> 16 & 0xFF), head.push_back(e >> 8 & 0xFF), head.push_back(e & 0xFF);
   }
-  std::fwrite(head.data(), 1, head.size(), out.get());
+  out.write(head.data(), head.size());
   const std::size_t rowBytes = static_cast<std::size_t>(buffer.width()) * buffer.bytesPerPixel();
-  for (int y = 0; y < buffer.height(); ++y) std::fwrite(buffer.row(y), 1, rowBytes, out.get());
-  return 0;
-}
-
-template <typename Writer>
-int throughFile(const RasterBuffer& buffer, const std::string& file, Writer write) {
-  OutputFile out(file);
-  if (!out.get() || write(buffer, out) != 0) return 1;
-  return out.keep() ? 0 : 1;
+  for (int y = 0; y < buffer.height(); ++y) out.write(buffer.row(y), rowBytes);
 }
 
 }  // namespace
 
-int qqppng(const RasterBuffer& b, const std::string& f) { return throughFile(b, f, writePng); }
-int qqptif(const RasterBuffer& b, const std::string& f) { return writeTiff(b, f); }
-int qqpgif(const RasterBuffer& b, const std::string& f) { return writeGif(b, f); }
-int qqpbmp(const RasterBuffer& b, const std::string& f) { return throughFile(b, f, writeBmp); }
-int qqpppm(const RasterBuffer& b, const std::string& f) { return throughFile(b, f, writePpm); }
-int qqpimg(const RasterBuffer& b, const std::string& f) { return throughFile(b, f, writeImag); }
+void qqppng(const RasterBuffer& b, OutputStream& out) { writePng(b, out); }
+void qqptif(const RasterBuffer& b, OutputStream& out) { writeTiff(b, out); }
+void qqpgif(const RasterBuffer& b, OutputStream& out) { writeGif(b, out); }
+void qqpbmp(const RasterBuffer& b, OutputStream& out) { writeBmp(b, out); }
+void qqpppm(const RasterBuffer& b, OutputStream& out) { writePpm(b, out); }
+void qqpimg(const RasterBuffer& b, OutputStream& out) { writeImag(b, out); }
 
-int QQRFIL(const RasterBuffer& buffer, int kind, const std::string& file) {
+std::string QQRFIL(const RasterBuffer& buffer, int kind, OutputStream out) {
+  if (!out.isOpen()) return out.failure();
   switch (kind) {
-    case 1: return qqptif(buffer, file);
-    case 2: return qqpimg(buffer, file);
-    case 4: return qqppng(buffer, file);
-    case 5: return qqpppm(buffer, file);
-    case 6: return qqpbmp(buffer, file);
-    case 7: return qqpgif(buffer, file);
-    default: return 1;
+    case 1: qqptif(buffer, out); break;
+    case 2: qqpimg(buffer, out); break;
+    case 4: qqppng(buffer, out); break;
+    case 5: qqpppm(buffer, out); break;
+    case 6: qqpbmp(buffer, out); break;
+    case 7: qqpgif(buffer, out); break;
+    default: out.fail("no such raster format"); break;
   }
+  return out.close();
 }
 
 }  // namespace miralt::detail

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace miralt::detail {
@@ -14,14 +14,14 @@ constexpr std::uint16_t kEof = 0x0000, kSetBkMode = 0x0102, kSetMapMode = 0x0103
                         kSetPolyFillMode = 0x0106, kSelectObject = 0x012D,
                         kDeleteObject = 0x01F0, kSetWindowOrg = 0x020B, kSetWindowExt = 0x020C,
                         kCreatePen = 0x02FA, kCreateBrush = 0x02FC, kPolygon = 0x0324,
-                        kPolyline = 0x0325, kRectangle = 0x041B;
+                        kPolyline = 0x0325, kRectangle = 0x041B, kPolyPolygon = 0x0538;
 constexpr std::uint16_t kAnisotropic = 8, kTransparent = 1, kAlternate = 1;
 constexpr std::uint16_t kSolid = 0, kNullBrush = 1, kNullPen = 5;
 constexpr std::size_t kHeaderBytes = 22 + 18;  // placeable header, metafile header
-constexpr std::size_t kMaxPoints = 8000;       // per polyline record
+constexpr std::size_t kMaxPoints = 8000;       // per polyline or polygon
 
 struct Metafile {
-  std::FILE* file = nullptr;
+  OutputStream file;
   std::vector<std::uint8_t> out;  // records not yet written
   std::uint32_t words = 9;        // metafile size in 16-bit words, its header included
   std::uint32_t maxRecord = 0;
@@ -60,7 +60,7 @@ void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
 }
 
 void drain(Metafile& m) {
-  if (!m.out.empty()) std::fwrite(m.out.data(), 1, m.out.size(), m.file);
+  m.file.write(m.out.data(), m.out.size());
   m.out.clear();
 }
 
@@ -147,14 +147,49 @@ void flushLine(Metafile& m) {
   m.line.clear();
 }
 
+// A polygon beyond one record's points: a fan of pieces from its first point, filled
+// without outline in one polygon-set record (each chord is an edge of two pieces, so the
+// even-odd fill is the polygon's), then its outline as polylines.
+void largePolygon(Metafile& m) {
+  const std::vector<std::int16_t>& p = m.polygon;
+  const std::size_t n = p.size() / 2, step = kMaxPoints - 2;
+  const std::size_t pieces = (n - 2 + step - 1) / step;
+  currentBrush(m);
+  select(m, m.nullPen);
+  begin(m, kPolyPolygon, 1 + pieces + 2 * (n + 2 * (pieces - 1)));
+  put16(m.out, static_cast<std::uint16_t>(pieces));
+  for (std::size_t k = 0, from = 1; k < pieces; ++k, from += step)
+    put16(m.out, static_cast<std::uint16_t>(1 + std::min(step, n - 1 - from) + 1));
+  for (std::size_t k = 0, from = 1; k < pieces; ++k, from += step) {
+    const std::size_t to = std::min(from + step, n - 1);  // the last point of the piece
+    put16(m.out, static_cast<std::uint16_t>(p[0])), put16(m.out, static_cast<std::uint16_t>(p[1]));
+    for (std::size_t i = from; i <= to; ++i)
+      put16(m.out, static_cast<std::uint16_t>(p[2 * i])),
+          put16(m.out, static_cast<std::uint16_t>(p[2 * i + 1]));
+  }
+  if (m.out.size() > (1u << 16)) drain(m);
+  select(m, m.nullBrush);
+  if (m.penStale) {
+    currentPen(m);
+  } else {
+    select(m, m.pen);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (m.line.size() >= 2 * kMaxPoints) flushLine(m);
+    if (m.line.empty() && i > 0) m.line.insert(m.line.end(), {p[2 * i - 2], p[2 * i - 1]});
+    m.line.insert(m.line.end(), {p[2 * i], p[2 * i + 1]});
+  }
+  m.line.insert(m.line.end(), {p[0], p[1]});
+  flushLine(m);
+}
+
 }  // namespace
 
-bool qqwmf1b(const std::string& file, int width, int height) {
+bool qqwmf1b(OutputStream out, int width, int height) {
   Metafile& m = metafile();
-  if (m.file) std::fclose(m.file);
   m = Metafile{};
-  m.file = std::fopen(file.c_str(), "wb");
-  if (!m.file) return false;
+  if (!out.isOpen()) return false;
+  m.file = std::move(out);
   const std::int16_t w = clamp16(width), h = clamp16(height);
   // Placeable header: key, handle, bounding box, units per inch, reserved, checksum.
   std::vector<std::uint16_t> head = {0xCDD7, 0x9AC6, 0, 0, 0, static_cast<std::uint16_t>(w),
@@ -176,9 +211,9 @@ bool qqwmf1b(const std::string& file, int width, int height) {
   return true;
 }
 
-int qqwmf2() {
+std::string qqwmf2() {
   Metafile& m = metafile();
-  if (!m.file) return 1;
+  if (!m.file.isOpen()) return "no metafile";
   flushLine(m);
   record(m, kEof, {});
   drain(m);
@@ -186,17 +221,15 @@ int qqwmf2() {
   put32(sizes, m.words);
   put16(sizes, static_cast<std::uint16_t>(m.slots.size()));
   put32(sizes, m.maxRecord);
-  bool ok = std::fseek(m.file, 22 + 6, SEEK_SET) == 0 &&
-            std::fwrite(sizes.data(), 1, sizes.size(), m.file) == sizes.size();
-  ok = !std::ferror(m.file) && ok;
-  ok = std::fclose(m.file) == 0 && ok;
+  m.file.writeAt(22 + 6, sizes.data(), sizes.size());
+  std::string failure = m.file.close();
   m = Metafile{};
-  return ok ? 0 : 1;
+  return failure;
 }
 
 void qqwmf31(int red, int green, int blue, int width) {
   Metafile& m = metafile();
-  if (!m.file) return;
+  if (!m.file.isOpen()) return;
   const std::uint32_t colour = colourRef(red, green, blue);
   width = std::max(width, 1);
   if (colour == m.colour && width == m.width && m.pen >= 0) return;
@@ -208,7 +241,7 @@ void qqwmf31(int red, int green, int blue, int width) {
 
 void qqwmf4(int x, int y, int pen) {
   Metafile& m = metafile();
-  if (!m.file) return;
+  if (!m.file.isOpen()) return;
   if (pen == 3) {
     flushLine(m);
   } else if (pen == 2) {
@@ -226,7 +259,7 @@ void qqwmf4(int x, int y, int pen) {
 
 void qqwmf5(int x, int y, int w, int h, int red, int green, int blue) {
   Metafile& m = metafile();
-  if (!m.file || w <= 0 || h <= 0) return;
+  if (!m.file.isOpen() || w <= 0 || h <= 0) return;
   flushLine(m);
   const std::uint32_t colour = colourRef(red, green, blue);
   const int box = createBrush(m, kSolid, colour);
@@ -243,13 +276,16 @@ void qqwmf5(int x, int y, int w, int h, int red, int green, int blue) {
 
 void qqwmf6(int x, int y, int op) {
   Metafile& m = metafile();
-  if (!m.file) return;
+  if (!m.file.isOpen()) return;
   if (op == 1) {
     flushLine(m);
     m.polygon.clear();
     m.polygon.reserve(2 * static_cast<std::size_t>(std::max(x, 0)));
   } else if (op == 2) {
     m.polygon.insert(m.polygon.end(), {clamp16(x), clamp16(y)});
+  } else if (op == 9 && m.polygon.size() > 2 * kMaxPoints) {
+    largePolygon(m);
+    m.polygon.clear();
   } else if (op == 9 && m.polygon.size() >= 6) {
     currentPen(m);
     currentBrush(m);

@@ -5,15 +5,17 @@
 // proportions. One metafile at a time; coordinates are 16-bit in the file.
 #include <string>
 
+#include "device/platform/output_stream.h"
+
 namespace miralt::detail {
 
-// qqwmf1b: starts the metafile of a page width x height twips. False when the file cannot
-// be created.
-bool qqwmf1b(const std::string& file, int width, int height);
+// qqwmf1b: starts the metafile of a page width x height twips, written into the stream.
+// False when the stream is not open.
+bool qqwmf1b(OutputStream out, int width, int height);
 
-// qqwmf2: ends the metafile. 0, or 1 when it could not be written completely (or none was
-// open).
-int qqwmf2();
+// qqwmf2: ends the metafile. Returns why it is not whole (or that none was open); empty
+// when it is.
+std::string qqwmf2();
 
 // qqwmf31: the colour (components 0 to 255) and width in twips of lines and polygon fills.
 void qqwmf31(int red, int green, int blue, int width);
@@ -25,7 +27,9 @@ void qqwmf4(int x, int y, int pen);
 void qqwmf5(int x, int y, int w, int h, int red, int green, int blue);
 
 // qqwmf6: polygons filled in the current colour: op 1 opens one of x points, op 2 adds
-// the point (x, y), op 9 closes and draws it.
+// the point (x, y), op 9 closes and draws it. A polygon of any size is drawn: beyond the
+// points of one record it is split into a fan of pieces in one polygon-set record, whose
+// even-odd fill is that of the whole.
 void qqwmf6(int x, int y, int op);
 
 }  // namespace miralt::detail
