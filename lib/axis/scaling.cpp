@@ -109,6 +109,8 @@ void CHKSCL(const float* xray, const float* yray, int n) {
   const AxisScale& sy = a.scale[1];
   std::string line;
   for (int i = 0; i < n; ++i) {
+    // Points that are not finite are gaps in the curve, not values off the scale.
+    if (!std::isfinite(xray[i]) || !std::isfinite(yray[i])) continue;
     const bool outside = xray[i] < sx.minimum || xray[i] > sx.maximum ||
                          (a.polar == 0 && (yray[i] < sy.minimum || yray[i] > sy.maximum));
     if (!outside) continue;

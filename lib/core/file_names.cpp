@@ -48,7 +48,11 @@ int settleFileName(std::string& name, int fileMode) {
     std::string number = std::to_string(k);
     if (c.versionLeadingZeros && static_cast<int>(number.size()) < digits)
       number.insert(0, static_cast<std::size_t>(digits) - number.size(), '0');
-    const std::size_t keep = 8 - (separator.size() + number.size());
+    const std::size_t suffix = separator.size() + number.size();
+    std::size_t keep = suffix < 8 ? 8 - suffix : 0;
+    // Cut between characters: never inside the bytes of one UTF-8 character.
+    while (keep > 0 && keep < base.size() && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80)
+      --keep;
     const std::string candidate = dir + base.substr(0, keep) + separator + number + ext;
     if (!fileExists(candidate)) {
       name = candidate;

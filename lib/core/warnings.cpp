@@ -198,9 +198,11 @@ int JQQDAT(int day, int month, int year) {
     wrong = true, bad = day;
   } else if (month < 1 || month > 12 || year < 1000) {
     wrong = true, bad = (month < 1 || month > 12) ? month : year;
-  } else if (month == 2) {
+  } else {
+    // The last day of every month, not only of February: 31 April is no date.
+    static constexpr int kLastDay[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (day >= 30 || (day == 29 && !leap)) wrong = true, bad = day;
+    if (day > kLastDay[month - 1] + (month == 2 && leap ? 1 : 0)) wrong = true, bad = day;
   }
   if (!wrong) return 0;
   WARNI1(2, bad);

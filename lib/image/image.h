@@ -24,7 +24,8 @@ void writePostScriptImage(const std::uint8_t* rgb, int w, int h, float x, float 
 // of QQRFIL (1 TIFF, 2 raw image, 4 PNG, 5 PPM, 6 BMP, 7 GIF), 0 when unknown.
 int imageFileKind(const std::string& file);
 // Loads a PNG or raw image file into the buffer from its upper left corner: 0 done,
-// 36 when the file cannot be read, 56 when its format is not one of the two.
-int loadImageFile(RasterBuffer& buffer, const std::string& file);
+// 36 when the file cannot be read (why in `reason`), 53 without memory, 56 when its format
+// is not one of the two.
+int loadImageFile(RasterBuffer& buffer, const std::string& file, std::string& reason);
 
 }  // namespace miralt::detail

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -36,11 +37,14 @@ void putRgb(RasterBuffer& b, const std::uint8_t* rgb, int w, int h) {
   for (int y = 0; y < ch; ++y) b.qqvrow(rgb + static_cast<std::size_t>(y) * w * 3, 0, y, cw, 1);
 }
 
-int loadPng(RasterBuffer& b, const std::string& file) {
+int loadPng(RasterBuffer& b, const std::string& file, std::string& reason) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return kFileError;
+  if (png_image_begin_read_from_file(&image, file.c_str()) == 0) {
+    reason = image.message;
+    return kFileError;
+  }
   image.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> rgb;
   try {
@@ -49,7 +53,10 @@ int loadPng(RasterBuffer& b, const std::string& file) {
     png_image_free(&image);
     return 53;
   }
-  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) return kFileError;
+  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) {
+    reason = image.message;
+    return kFileError;
+  }
   putRgb(b, rgb.data(), static_cast<int>(image.width), static_cast<int>(image.height));
   return 0;
 }
@@ -60,13 +67,25 @@ std::uint32_t little32(const unsigned char* p) {
 
 // The raw image format of the raster files: "MIRIMAG1", width, height, bytes per pixel,
 // a 256-entry RGB table for indexed pixels, then the pixels row by row.
-int loadRaw(RasterBuffer& b, std::ifstream& in) {
+int loadRaw(RasterBuffer& b, std::ifstream& in, std::string& reason) {
   unsigned char head[20];
   if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return kBadFormat;
   const std::uint32_t w = little32(head + 8), h = little32(head + 12), bpp = little32(head + 16);
   if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16 || (bpp != 1 && bpp != 3)) return kBadFormat;
+  // The sizes of the header are believed only as far as the file holds their pixels.
+  const std::uint64_t needed = sizeof head + (bpp == 1 ? 768u : 0u) + std::uint64_t{w} * h * bpp;
+  in.seekg(0, std::ios::end);
+  const std::uint64_t length = static_cast<std::uint64_t>(in.tellg());
+  in.seekg(sizeof head);
+  if (length < needed) {
+    reason = "shorter than its header says";
+    return kFileError;
+  }
   std::array<unsigned char, 768> table{};
-  if (bpp == 1 && !in.read(reinterpret_cast<char*>(table.data()), table.size())) return kFileError;
+  if (bpp == 1 && !in.read(reinterpret_cast<char*>(table.data()), table.size())) {
+    reason = "cannot be read";
+    return kFileError;
+  }
   std::vector<std::uint8_t> pixels, rgb;
   try {
     pixels.resize(static_cast<std::size_t>(w) * h * bpp);
@@ -74,8 +93,10 @@ int loadRaw(RasterBuffer& b, std::ifstream& in) {
   } catch (const std::bad_alloc&) {
     return 53;
   }
-  if (!in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size())))
+  if (!in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()))) {
+    reason = "cannot be read";
     return kFileError;
+  }
   if (bpp == 3) {
     rgb = std::move(pixels);
   } else {
@@ -112,18 +133,21 @@ int imageFileKind(const std::string& file) {
   return 0;
 }
 
-int loadImageFile(RasterBuffer& buffer, const std::string& file) {
+int loadImageFile(RasterBuffer& buffer, const std::string& file, std::string& reason) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return kFileError;
+  if (!in) {
+    reason = std::strerror(errno);
+    return kFileError;
+  }
   char magic[8] = {};
   in.read(magic, sizeof magic);
   if (in.gcount() == 8 && std::memcmp(magic, "\x89PNG\r\n\x1a\n", 8) == 0) {
     in.close();
-    return loadPng(buffer, file);
+    return loadPng(buffer, file, reason);
   }
   if (in.gcount() == 8 && std::memcmp(magic, "MIRIMAG1", 8) == 0) {
     in.seekg(0);
-    return loadRaw(buffer, in);
+    return loadRaw(buffer, in, reason);
   }
   return kBadFormat;
 }
@@ -158,7 +182,12 @@ void WIMAGE(std::string_view cfile) {
   RasterBuffer* b = outputPixels();
   if (b == nullptr) return;
   QQSTRK();
-  if (const int status = loadImageFile(*b, std::string(trimmed(cfile))); status != 0) {
+  const std::string name(trimmed(cfile));
+  std::string reason;
+  if (const int status = loadImageFile(*b, name, reason); status == kFileError) {
+    warnFileError(name, reason);
+    return;
+  } else if (status != 0) {
     WARNIN(status);
     return;
   }

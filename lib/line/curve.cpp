@@ -1,5 +1,7 @@
 #include "line/curve.h"
 
+#include <cmath>
+
 #include "axis/clipping.h"
 #include "axis/scaling.h"
 #include "core/level.h"
@@ -17,6 +19,12 @@ void CHNATT() {
   ++c.legendCurve;
   c.sinceAdvance = 1;
   c.legendPending = 1;
+}
+
+bool plotPoint(float x, float y, float& xp, float& yp) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  QQREL2(x, y, xp, yp);
+  return std::isfinite(xp) && std::isfinite(yp);
 }
 
 }  // namespace miralt::detail
@@ -54,11 +62,17 @@ void CURVE(const float* xray, const float* yray, int n) {
     const int side = (i % 2 == 0 ? 1 : -1) * (i / 2);
     l.parallelOffset = static_cast<float>(side) / r;
     restartDash();
-    QQREL2(xray[0], yray[0], xp, yp);
-    STRTQQ(xp, yp);
-    for (int k = 1; k < n; ++k) {
-      QQREL2(xray[k], yray[k], xp, yp);
-      CONNQQ(xp, yp);
+    // A point that is not finite is a gap: the line stops before it and starts again after.
+    bool connected = false;
+    for (int k = 0; k < n; ++k) {
+      if (!plotPoint(xray[k], yray[k], xp, yp)) {
+        connected = false;
+      } else if (connected) {
+        CONNQQ(xp, yp);
+      } else {
+        STRTQQ(xp, yp);
+        connected = true;
+      }
     }
   }
   l.parallelOffset = 0.f;

@@ -206,7 +206,7 @@ int NLMESS(std::string_view s) {
 }
 
 void DTEXT(std::string_view s, int nx, int ny, int nang, int nh) {
-  if (JQQLEV(1, 3, "MESSAG") != 0) return;
+  if (JQQLEV(1, 3, "DTEXT") != 0) return;
   TextState& t = text();
   const int height = t.height, angle = t.angle;
   if (nh != height) HEIGHT(nh);

@@ -79,6 +79,14 @@ TEST_F(Dates, WithoutBaseDateAndWithInvalidDates) {
             " <<<< Warning   2: Incorrect parameter in INCDAT!   (  13)\n");
   EXPECT_EQ(printed([] { EXPECT_EQ(NWKDAY(30, 2, 2000), 0); }),
             " <<<< Warning   2: Incorrect parameter in NWKDAY!   (  30)\n");
+  // Days beyond the end of any month are no dates: 31 April is not 1 May.
+  EXPECT_EQ(printed([] { EXPECT_EQ(INCDAT(31, 4, 2020), 0); }),
+            " <<<< Warning   2: Incorrect parameter in INCDAT!   (  31)\n");
+  EXPECT_EQ(printed([] { EXPECT_EQ(NWKDAY(31, 11, 2020), 0); }),
+            " <<<< Warning   2: Incorrect parameter in NWKDAY!   (  31)\n");
+  EXPECT_EQ(printed([] { BASDAT(31, 6, 2020); }),
+            " <<<< Warning   2: Incorrect parameter in BASDAT!   (  31)\n");
+  EXPECT_EQ(state().axis.baseDate.dayOfYear, 366);
 }
 
 TEST_F(Dates, Weekdays) {

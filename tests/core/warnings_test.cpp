@@ -80,14 +80,16 @@ TEST_F(WarningsTest, Checks) {
   EXPECT_EQ(JQQVAL(0, 1, 0), 1);
   EXPECT_EQ(JQQDAT(29, 2, 2011), 1);
   EXPECT_EQ(JQQDAT(29, 2, 2012), 0);
-  EXPECT_EQ(JQQDAT(31, 4, 2012), 0);
+  EXPECT_EQ(JQQDAT(31, 4, 2012), 1);
+  EXPECT_EQ(JQQDAT(30, 4, 2012), 0);
   EXPECT_EQ(JQQDAT(1, 13, 2012), 1);
   const std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("(rev)\n"), std::string::npos);
   EXPECT_NE(out.find("(   0)\n"), std::string::npos);
   EXPECT_NE(out.find("(  29)\n"), std::string::npos);
   EXPECT_NE(out.find("(  13)\n"), std::string::npos);
-  EXPECT_EQ(state().core.warningCount, 4);
+  EXPECT_NE(out.find("(  31)\n"), std::string::npos);
+  EXPECT_EQ(state().core.warningCount, 5);
 }
 
 TEST_F(WarningsTest, VersionQueriesNeedNoLevel) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "support/console.h"
 #include "support/hpgl_drawing.h"
@@ -72,6 +73,23 @@ TEST_F(CurveTest, LeavingAndReenteringGivesTwoPieces) {
   EXPECT_NEAR(c[1].x2, 1149.6f, 0.3f);
   EXPECT_NEAR((c[0].x2 + c[1].x1) / 2.f, 849.75f, 0.3f);  // cut symmetrically
   EXPECT_GT(c[1].x1 - c[0].x2, 400.f);
+}
+
+TEST_F(CurveTest, PointsThatAreNotFiniteBreakTheLineWithoutWarnings) {
+  SETCLR(9);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  // Gaps at NaN y, NaN x, -inf y and +inf x.
+  const float x[] = {1.f, 2.f, 3.f, 4.f, 5.f, nan, 6.f, 7.f, 8.f, 9.f, inf};
+  const float y[] = {0.f, 0.5f, nan, 0.5f, 0.f, 0.f, -inf, 0.f, 0.5f, 0.f, 0.f};
+  EXPECT_EQ(printed([&] { CURVE(x, y, 11); }), "");
+  const auto c = inPen(finish(), 9);
+  ASSERT_EQ(c.size(), 4u);
+  const float from[] = {1.f, 4.f, 7.f, 8.f}, to[] = {2.f, 5.f, 8.f, 9.f};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(c[i].x1, 350.f + 199.9f * from[i], 0.5f) << i;
+    EXPECT_NEAR(c[i].x2, 350.f + 199.9f * to[i], 0.5f) << i;
+  }
 }
 
 TEST_F(CurveTest, RefusedCurvesDrawNothingAndKeepTheAttributes) {

@@ -178,11 +178,18 @@ TEST_F(ImageTest, WholeImagesToAndFromFiles) {
   EXPECT_EQ(iclr, 4);
   IMGFIN();
 
+  // A raw image of 20 bytes whose header claims 65536 x 65536 true-colour pixels.
+  std::ofstream("huge.img", std::ios::binary)
+      << std::string("MIRIMAG1\0\0\1\0\0\0\1\0\3\0\0\0", 20);
   CaptureStdout();
   RIMAGE("copy.xyz");
   WIMAGE("missing.png");
+  WIMAGE("huge.img");
+  const std::string fileError = warning(36, "File error", "WIMAGE");
   EXPECT_EQ(GetCapturedStdout(),
-            warning(56, "Incorrect file format", "RIMAGE") + warning(36, "File error", "WIMAGE"));
+            warning(56, "Incorrect file format", "RIMAGE") +
+                fileError.substr(0, fileError.size() - 1) + "   (missing.png: No such file or directory)\n" +
+                fileError.substr(0, fileError.size() - 1) + "   (huge.img: shorter than its header says)\n");
 }
 
 TEST_F(ImageTest, WholeImagesNeedAScreenOrRasterOutput) {

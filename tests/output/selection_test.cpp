@@ -150,6 +150,9 @@ TEST_F(SelectionTest, PlotFileNames) {
        "MIRAL_10.MET",
        ""},
       {"HPA4", "plots/curve.plt", nullptr, {"plots/curve.plt"}, "plots/curve_1.plt", ""},
+      // Versions cut the name between characters: "€" keeps its three bytes or goes whole.
+      {"SVG", "\xC3\xBCtf8\xE2\x82\xAC.svg", nullptr, {"\xC3\xBCtf8\xE2\x82\xAC.svg"},
+       "\xC3\xBCtf8_1.svg", ""},
       {"HPA4", "curve.plt", "DELE", {"curve.plt"}, "curve.plt", ""},
       {"HPA4", "curve.plt", "BREA", {}, "curve.plt", ""},
       {"HPA4", "curve.plt", "BREA", {"curve.plt"}, nullptr,

@@ -1,6 +1,7 @@
 #include "device/platform/raster_files.h"
 
 #include <gtest/gtest.h>
+#include <tiffio.h>
 
 #include <filesystem>
 #include <sstream>
@@ -80,6 +81,14 @@ TEST_F(RasterFiles, EveryFormatDecodesToTheBufferPixels) {
     EXPECT_EQ(runCommand("pngcheck -q plot.png").status, 0);
     EXPECT_EQ(runCommand("tiffinfo -D plot.tif >/dev/null 2>&1").status, 0);
   }
+}
+
+void callersTiffWarning(const char*, const char*, va_list) {}
+
+TEST_F(RasterFiles, TiffLeavesTheCallersHandlersAlone) {
+  const TIFFErrorHandler before = TIFFSetWarningHandler(callersTiffWarning);
+  ASSERT_EQ(QQRFIL(*picture(8), 1, createFileStream("plot.tif")), "");
+  EXPECT_EQ(TIFFSetWarningHandler(before), callersTiffWarning);
 }
 
 TEST_F(RasterFiles, RawImageLayout) {

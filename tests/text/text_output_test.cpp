@@ -167,12 +167,14 @@ TEST_F(TextOutputTest, HeightAngleAndDtextSettings) {
   state().core.level = 0;
   HEIGHT(20);
   MESSAG("AB", 100, 100);
+  DTEXT("AB", 100, 100, 0, 20);
   EXPECT_EQ(text().height, 50);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
             " <<<< Warning   2: Incorrect parameter in HEIGHT!   (   0)\n"
             " <<<< Warning   2: Incorrect parameter in HEIGHT!   (   10001)\n"
             " <<<< Warning   3: Incorrect level in HEIGHT!   (   0)\n"
-            " <<<< Warning   3: Incorrect level in MESSAG!   (   0)\n");
+            " <<<< Warning   3: Incorrect level in MESSAG!   (   0)\n"
+            " <<<< Warning   3: Incorrect level in DTEXT!   (   0)\n");
 }
 
 }  // namespace
