@@ -72,11 +72,15 @@ void PANEL(int nrows, int ncols, int k) {
   const int cellW = (p.nxp - m[0] - m[1]) / ncols, cellH = (p.nyp - m[2] - m[3]) / nrows;
   const int row = (k - 1) / ncols, col = (k - 1) % ncols;
   const int cellX = m[0] + col * cellW, cellY = m[2] + row * cellH;
-  // A gap of one character height keeps the texts of neighbouring panels apart.
-  const int gap = state().text.height;
-  const int left = sideRoom(kLeftY) + gap / 2, right = sideRoom(kRightY) + gap / 2;
-  const int top = std::max(sideRoom(kUpperX), titleRoom()) + gap / 2;
-  const int bottom = sideRoom(kLowerX) + gap / 2;
+  // A gap of two character heights keeps the texts of neighbouring panels apart.
+  const int gap = 2 * state().text.height;
+  // Labels at the ends of an axis reach past it by half a label.
+  const int endX = state().axis.axes[0].labelType != 0 ? labelWidthEstimate(state().axis.axes[0]) / 2 : 0;
+  const int endY = state().axis.axes[1].labelType != 0 ? state().text.height / 2 : 0;
+  const int left = std::max(sideRoom(kLeftY), endX) + gap / 2;
+  const int right = std::max(sideRoom(kRightY), endX) + gap / 2;
+  const int top = std::max({sideRoom(kUpperX), titleRoom(), endY}) + gap / 2;
+  const int bottom = std::max(sideRoom(kLowerX), endY) + gap / 2;
   const int nxl = cellW - left - right, nyl = cellH - top - bottom;
   if (nxl < 2 || nyl < 2) {
     QQSERR("Panel too small for its labels, names and title");
