@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/state.h"
 #include "device/primitives.h"
@@ -15,54 +16,31 @@ namespace miralt::detail {
 
 namespace {
 
-// Room for a part clipped by the four sides of a rectangle.
-constexpr int kClippedPoints = kMaxPartPoints + 8;
-using Polygon = std::array<float, kClippedPoints>;
+using Polygon = std::array<float, kMaxPartPoints>;
 
-// One side of the Sutherland-Hodgman clip: keeps the points with inside(p) >= 0.
-template <class Inside>
-int clipSide(const float* x, const float* y, int n, float* ox, float* oy, Inside inside) {
-  int m = 0;
-  for (int i = 0; i < n; ++i) {
-    const int j = (i + 1) % n;
-    const float a = inside(x[i], y[i]), b = inside(x[j], y[j]);
-    if (a >= 0.f) ox[m] = x[i], oy[m++] = y[i];
-    if ((a >= 0.f) != (b >= 0.f)) {
-      const float t = a / (a - b);
-      ox[m] = x[i] + t * (x[j] - x[i]), oy[m++] = y[i] + t * (y[j] - y[i]);
-    }
-  }
-  return m;
-}
-
-// The filled part within the clipping rectangle, as the device fills do not clip
-// everywhere; a part cut by a circular window is left to its clipped outline.
-int clipToWindow(const LineState& l, Polygon& x, Polygon& y, int n) {
-  if (l.circleClip != 0) {
-    for (int i = 0; i < n; ++i)
-      if (JQQCLP(x[i], y[i]) != 0) return 0;
-    return n;
-  }
-  const auto x0 = static_cast<float>(l.clipXmin), x1 = static_cast<float>(l.clipXmax);
-  const auto y0 = static_cast<float>(l.clipYmin), y1 = static_cast<float>(l.clipYmax);
-  Polygon tx, ty;
-  n = clipSide(x.data(), y.data(), n, tx.data(), ty.data(), [&](float px, float) { return px - x0; });
-  n = clipSide(tx.data(), ty.data(), n, x.data(), y.data(), [&](float px, float) { return x1 - px; });
-  n = clipSide(x.data(), y.data(), n, tx.data(), ty.data(), [&](float, float py) { return py - y0; });
-  n = clipSide(tx.data(), ty.data(), n, x.data(), y.data(), [&](float, float py) { return y1 - py; });
-  return n >= 3 ? n : 0;
-}
-
-// A solid fill of the part: the current pattern and dash walk are set aside meanwhile.
-void fillPart(Polygon& x, Polygon& y, int n, float shiftX, float shiftY) {
+// A solid fill of the part, cut to the clipping window first as the device fills do not
+// clip everywhere; a part cut by a circular window is left to its clipped outline. The
+// current pattern is set aside meanwhile.
+void fillPart(const Polygon& x, const Polygon& y, int n, float shiftX, float shiftY) {
   LineState& l = state().line;
-  n = clipToWindow(l, x, y, n);
-  if (n == 0) return;
-  for (int i = 0; i < n; ++i) x[i] -= shiftX, y[i] -= shiftY;  // DAREAF shifts itself
+  const Box window{static_cast<float>(l.clipXmin) - shiftX, static_cast<float>(l.clipYmin) - shiftY,
+                   static_cast<float>(l.clipXmax) - shiftX, static_cast<float>(l.clipYmax) - shiftY};
+  const float* fx = x.data();
+  const float* fy = y.data();
+  std::vector<float> cutX, cutY;  // only for the few symbols on the window's edge
+  for (int i = 0; i < n; ++i) {
+    if (window.contains(x[i], y[i]) && (l.circleClip == 0 || JQQCLP(x[i] + shiftX, y[i] + shiftY) == 0))
+      continue;
+    if (l.circleClip != 0) return;
+    clipPolygon(x.data(), y.data(), n, window, cutX, cutY);
+    if (cutX.size() < 3) return;
+    fx = cutX.data(), fy = cutY.data(), n = static_cast<int>(cutX.size());
+    break;
+  }
   const AreaFillState pattern = l.fill;
   l.fill.pattern = kSolidPattern;
   l.fill.hatch = decodeHatchPattern(hatchPatternCode(kSolidPattern), l.resolution, false);
-  DAREAF(x.data(), y.data(), n);
+  DAREAF(fx, fy, n);
   l.fill = pattern;
 }
 
@@ -73,12 +51,16 @@ void symbolFromLines(std::span<const SymbolPart> parts, float cx, float cy, floa
   Polygon x, y;
   for (const SymbolPart& part : parts) {
     const int n = static_cast<int>(part.points.size());
+    if (part.kind == SymbolStroke::Filled) {
+      // DAREAF adds the page-origin shift itself.
+      for (int i = 0; i < n; ++i) {
+        x[i] = cx - p.originShiftX + half * part.points[i].x;
+        y[i] = cy - p.originShiftY + half * part.points[i].y;
+      }
+      fillPart(x, y, n, p.originShiftX, p.originShiftY);
+    }
     for (int i = 0; i < n; ++i)
       x[i] = cx + half * part.points[i].x, y[i] = cy + half * part.points[i].y;
-    if (part.kind == SymbolStroke::Filled) {
-      Polygon fx = x, fy = y;
-      fillPart(fx, fy, n, p.originShiftX, p.originShiftY);
-    }
     QQMOVE(x[0], y[0]);
     for (int i = 1; i < n; ++i) QQDRAW(x[i], y[i]);
     if (part.kind != SymbolStroke::Open) QQDRAW(x[0], y[0]);
