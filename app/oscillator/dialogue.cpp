@@ -66,6 +66,10 @@ void askRunInput(int run, FreeFormatReader& reader, std::FILE* out, RunInput& in
                               {&input.initialVelocity, "the initial velocity y'(0)"},
                               {&input.duration, "the damping time T"}};
   reader.readNumbers(start);
+  // Steps of 0.1 s are counted in an int: beyond 2E8 s the count would overflow.
+  if (input.duration > 2e8)
+    throw InputError(
+        "input error: the damping time T is longer than 2E8 s, more steps than a run can hold");
 }
 
 }  // namespace oscillator

@@ -1,6 +1,7 @@
 #include "free_format_reader.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace oscillator {
 
@@ -26,6 +27,26 @@ bool parseNumber(const std::string& token, double& value) {
   if (first != last && *first == '+') ++first;
   auto [end, ec] = std::from_chars(first, last, value);
   return ec == std::errc() && end == last;
+}
+
+// A token as an error line shows it: at most 40 characters, and every byte that is not
+// printable ASCII as \xHH, so the line stays one short line of plain text.
+std::string shown(const std::string& token) {
+  constexpr std::size_t kShown = 40;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  for (std::size_t i = 0; i < token.size() && i < kShown; ++i) {
+    const auto c = static_cast<unsigned char>(token[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      text.push_back(static_cast<char>(c));
+    } else {
+      text += "\\x";
+      text.push_back(kHex[c >> 4]);
+      text.push_back(kHex[c & 15]);
+    }
+  }
+  if (token.size() > kShown) text += "...";
+  return text;
 }
 
 InputError endedError(const char* what) {
@@ -125,9 +146,15 @@ void FreeFormatReader::readNumbers(std::span<const NumberItem> items) {
     if (kind == Item::Slash) return;
     if (kind == Item::Null) continue;
     std::string token = unquotedToken();
-    if (!parseNumber(token, *item.target))
+    double value = 0.0;
+    if (!parseNumber(token, value))
       throw InputError("input error: expected " + std::string(item.what) + " (a number), found \"" +
-                       token + "\"");
+                       shown(token) + "\"");
+    // "inf" and "nan" read as numbers, but no run can be made of them.
+    if (!std::isfinite(value))
+      throw InputError("input error: expected " + std::string(item.what) +
+                       " (a finite number), found \"" + shown(token) + "\"");
+    *item.target = value;
   }
 }
 

@@ -42,7 +42,11 @@ int main() {
   oscillator::FreeFormatReader reader(std::cin);
   oscillator::ResultFile results;
   try {
-    const oscillator::OscillatorRuns runs = runDialogue(reader, results);
+    oscillator::OscillatorRuns runs = runDialogue(reader, results);
+    if (oscillator::clampForPlot(runs) > 0) {
+      std::fputs(" The displacement diverged: values beyond 1E9 are drawn at 1E9 in the plot\n",
+                 stdout);
+    }
     oscillator::drawDisplacementPlot(runs, "cons");
     results.close();
   } catch (const std::runtime_error& e) {

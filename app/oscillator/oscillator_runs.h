@@ -20,4 +20,12 @@ struct OscillatorRuns {
   double lastDuration = 0;   // T of the run entered last
 };
 
+// The largest displacement the plot shows: a run that diverged is drawn at this bound.
+inline constexpr float kPlotBound = 1e9f;
+
+// Clamps displacements and extremes beyond the bound (infinities included) to it, so the
+// plot's axis stays computable; NaN stays, as a gap in the curve. Returns how many
+// displacements were clamped.
+int clampForPlot(OscillatorRuns& runs);
+
 }  // namespace oscillator

@@ -5,7 +5,9 @@
 #include "core/level.h"
 #include "core/output_selection.h"
 #include "core/state.h"
+#include "core/termination.h"
 #include "core/warnings.h"
+#include "line/curve.h"
 #include "device/device_factory.h"
 #include "device/plot_stream.h"
 #include "image/image_state.h"
@@ -116,6 +118,7 @@ void RESALL() {
   resetLineState();
   SHDPAT(0);
   resetTextState();
+  resetSymbolSize();
   resetImageState();
 }
 
@@ -136,6 +139,7 @@ void MIRINI() {
     c.level = 0;
     return;
   }
+  finishAtExitOnce();
   RESALL();
 }
 

@@ -1,5 +1,7 @@
 #include "core/termination.h"
 
+#include <cstdlib>
+
 #include "core/level.h"
 #include "core/protocol.h"
 #include "core/state.h"
@@ -31,7 +33,23 @@ void printProtocol(int mode) {
     DPRCOL(mode);
 }
 
+// A program that ends without MIRFIN keeps its plot: the output is finished as MIRFIN
+// would, without waiting for a window.
+void finishAtExit() {
+  if (state().core.level == 0) return;
+  writeMessageLine(" <<<< MIRFIN was not called: the output is finished at the end of the program.");
+  state().device.waitForWindow = false;
+  MIRFIN();
+}
+
 }  // namespace
+
+void finishAtExitOnce() {
+  // Registered after the state block exists, so it runs before the block goes; the device
+  // library's objects are never destroyed.
+  static const bool registered = std::atexit(finishAtExit) == 0;
+  (void)registered;
+}
 
 void QQWNPG() {
   if (Device* dev = state().device.device.get()) dev->newPage();

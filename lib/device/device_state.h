@@ -18,6 +18,7 @@ struct DeviceState {
   int plotFileUnit = 0;            // 15 plot file, 6 console
   RecordBuffer records;            // the plot file of the record-oriented outputs
   SinkFactory sinks;               // where plot files go when not to files (tests)
+  bool waitForWindow = true;       // false: MIRFIN closes the window at once
 
   // ---- Screen, raster, PDF and metafile outputs ----
   int trueColour = 0;              // raster buffers of every raster code get 24 bits

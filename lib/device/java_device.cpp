@@ -32,6 +32,17 @@ std::string JavaDevice::className(std::string_view fileName) {
 
 void JavaDevice::writeCall(std::string_view opening, std::initializer_list<int> values,
                            std::string_view close) {
+  RecordBuffer& out = state().device.records;
+  if (++calls_ > kCallsPerMethod) {
+    // javac refuses a method beyond 64 KB of code: each part ends by calling the next.
+    calls_ = 1;
+    ++part_;
+    line_ = "  paint";
+    line_ += std::to_string(part_);
+    out.writeLine(line_ + " (g);");
+    out.writeLine("  }");
+    out.writeLine("private void paint" + std::to_string(part_) + " (Graphics g) {");
+  }
   line_ = "  g.";
   line_ += opening;
   char buf[12];
@@ -40,7 +51,7 @@ void JavaDevice::writeCall(std::string_view opening, std::initializer_list<int> 
     line_.append(buf, std::to_chars(buf, buf + sizeof buf, *v).ptr);
   }
   line_ += close;
-  state().device.records.writeLine(line_);
+  out.writeLine(line_);
 }
 
 bool JavaDevice::start() {

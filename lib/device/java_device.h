@@ -1,5 +1,6 @@
 #pragma once
-// Java applet source: one paint method whose lines draw the plot in window pixels.
+// Java applet source: a paint method whose lines draw the plot in window pixels; a long
+// plot goes on in further methods, each called at the end of the one before.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ class JavaDevice : public Device {
   void writeCall(std::string_view opening, std::initializer_list<int> values,
                  std::string_view close = ");");
 
+  static constexpr int kCallsPerMethod = 2000;  // about 40 KB of code at most
+  int calls_ = 0;              // calls in the current method
+  int part_ = 0;               // methods after paint
   int lastX_ = 0, lastY_ = 0;  // last device point
   std::string line_;           // reused for every call
 };

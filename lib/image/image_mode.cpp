@@ -36,17 +36,19 @@ struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;
 };
 
-// The part of the buffer that IMGFIN embeds; empty when there is nothing to embed.
+// The part of the buffer that IMGFIN embeds: a given rectangle, else the box of the drawn
+// pixels, else (when asked for) the whole page; empty when there is nothing to embed.
 PixelRect embeddedRect(const ImageState& im, const RasterBuffer& b) {
   PixelRect r{0, 0, b.width(), b.height()};
-  if (im.crop != 0) {
-    if (!b.qqvcrp(r.x, r.y, r.w, r.h)) return {};
-  } else if (im.boxOn != 0) {
+  if (im.boxOn != 0) {
+    using Wide = long long;  // a box reaching past INT_MAX is cut, not wrapped
     const int x1 = std::max(im.boxX, 0), y1 = std::max(im.boxY, 0);
-    const int x2 = std::min(im.boxX + im.boxWidth, b.width());
-    const int y2 = std::min(im.boxY + im.boxHeight, b.height());
+    const int x2 = static_cast<int>(std::min<Wide>(Wide{im.boxX} + im.boxWidth, b.width()));
+    const int y2 = static_cast<int>(std::min<Wide>(Wide{im.boxY} + im.boxHeight, b.height()));
     if (x2 <= x1 || y2 <= y1) return {};
     r = {x1, y1, x2 - x1, y2 - y1};
+  } else if (im.crop != 0) {
+    if (!b.qqvcrp(r.x, r.y, r.w, r.h)) return {};
   }
   return r;
 }

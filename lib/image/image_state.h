@@ -9,8 +9,8 @@ class RasterBuffer;
 struct ImageState {
   int mode = 0;        // 1 between IMGINI and IMGFIN
   int trueColour = 0;  // pixel values are explicit colours 0x01BBGGRR instead of indices
-  // The part of the pixels that IMGFIN embeds: the box of drawn pixels (crop), a given
-  // rectangle (box), or the whole page.
+  // The part of the pixels that IMGFIN embeds: a given rectangle (box), the box of drawn
+  // pixels (crop, the default), or the whole page when both are off.
   int crop = 0;
   int boxOn = 0;
   int boxX = 0, boxY = 0, boxWidth = 0, boxHeight = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -198,10 +199,13 @@ std::string startServer(pid_t& pid) {
   return name.size() > 1 ? name : "";
 }
 
-TEST_F(ScreenDeviceTest, ALostServerEndsTheWait) {
+TEST_F(ScreenDeviceTest, ALostServerEndsTheWaitAndKeepsNoMemory) {
   pid_t server = 0;
   const std::string name = startServer(server);
   ASSERT_FALSE(name.empty());
+  // Xlib's tables of the first connection stay for good: warm them up before measuring.
+  if (Display* d = XOpenDisplay(nullptr)) XCloseDisplay(d);
+  const std::size_t before = mallinfo2().uordblks;
   const std::string display = std::getenv("DISPLAY");
   setenv("DISPLAY", name.c_str(), 1);
   ScreenDevice screen(80);
@@ -214,6 +218,8 @@ TEST_F(ScreenDeviceTest, ALostServerEndsTheWait) {
   waitpid(server, nullptr, 0);
   ASSERT_EQ(finished.wait_for(10s), std::future_status::ready);
   EXPECT_FALSE(finished.get().written);
+  // The window's image alone is 2 MB.
+  EXPECT_LT(mallinfo2().uordblks, before + 256 * 1024);
 }
 
 TEST_F(ScreenDeviceTest, WithoutADisplayThePageBecomesAPngFile) {

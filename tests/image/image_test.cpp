@@ -227,9 +227,10 @@ void checkPostScriptImage(bool portrait) {
     std::ifstream in("image.ps");
     for (std::string line; std::getline(in, line);) text += line;
   }
-  const std::string dict = "<< /ImageType 1 /Width " + std::to_string(pw) + "/Height " + std::to_string(ph) +
-                           "/BitsPerComponent 8 /Decode [0 1 0 1 0 1] /ImageMatrix [ " + std::to_string(pw) +
-                           " 0 0 -" + std::to_string(ph) + " 0 " + std::to_string(ph) +
+  // The image covers the drawn pixels only.
+  const std::string dict = "<< /ImageType 1 /Width " + std::to_string(bw) + "/Height " + std::to_string(bh) +
+                           "/BitsPerComponent 8 /Decode [0 1 0 1 0 1] /ImageMatrix [ " + std::to_string(bw) +
+                           " 0 0 -" + std::to_string(bh) + " 0 " + std::to_string(bh) +
                            "] /DataSource currentfile /ASCIIHexDecode filter >> image ";
   EXPECT_NE(text.find("/DeviceRGB setcolorspace gsave "), std::string::npos);
   EXPECT_EQ(text.find(" translate 90 rotate ") != std::string::npos, !portrait);
@@ -246,14 +247,19 @@ void checkPostScriptImage(bool portrait) {
   // Plot coordinates to points, from the origin shifted by 150 and 200 device units; on
   // the landscape page plot x runs up the sheet and plot y to the right.
   const double k = 0.1417322835;
-  auto isRed = [&](double px, double py) {
+  auto colourAt = [&](double px, double py) {
     const double x = px * nxp / pw, y = py * nyp / ph;
     const double across = portrait ? s * x * k : s * y * k;
     const double up = portrait ? s * (nyp - y) * k : s * x * k;
-    const std::uint8_t* c = page.at(static_cast<int>(150 * k + across),
-                                    page.height - 1 - static_cast<int>(200 * k + up));
+    return page.at(static_cast<int>(150 * k + across), page.height - 1 - static_cast<int>(200 * k + up));
+  };
+  auto isRed = [&](double px, double py) {
+    const std::uint8_t* c = colourAt(px, py);
     return c[0] > 200 && c[1] < 60 && c[2] < 60;
   };
+  // Far from the block the page keeps what lies beneath: the blank sheet.
+  const std::uint8_t* away = colourAt(bx + bw + 200, by + bh + 100);
+  EXPECT_TRUE(away[0] == 255 && away[1] == 255 && away[2] == 255);
   EXPECT_TRUE(isRed(bx + bw / 2.0, by + bh / 2.0));
   EXPECT_TRUE(isRed(bx + 2, by + 2));
   EXPECT_TRUE(isRed(bx + bw - 2, by + bh - 2));
@@ -264,9 +270,10 @@ void checkPostScriptImage(bool portrait) {
 }
 
 // A red block written into the image of a PDF page over a blue page-wide area, rendered
-// at 72 dpi: the red lies where the pixels lie on the page; the blue stays visible around
-// it only when white is transparent.
-void checkPdfImage(bool portrait, bool maskWhite) {
+// at 72 dpi: the red lies where the pixels lie on the page. The image covers the drawn
+// pixels, or a given box 50 pixels wider on every side, whose white hides the blue unless
+// white is transparent; beyond the box the blue stays.
+void checkPdfImage(bool portrait, bool maskWhite, bool withBox) {
   METAFL("PDF");
   SETFIL("image.pdf");
   if (portrait) std::swap(state().page.width, state().page.height);
@@ -282,6 +289,11 @@ void checkPdfImage(bool portrait, bool maskWhite) {
   state().image.trueColour = 1;
   state().image.transparency = maskWhite ? 0 : -1;
   const int bx = 200, by = 150, bw = 100, bh = 50;
+  if (withBox) {
+    ImageState& im = state().image;
+    im.boxOn = 1;
+    im.boxX = bx - 50, im.boxY = by - 50, im.boxWidth = bw + 100, im.boxHeight = bh + 100;
+  }
   std::vector<char> red(static_cast<std::size_t>(bw) * bh * 3, 0);
   for (std::size_t i = 0; i < red.size(); i += 3) red[i] = '\xFF';
   WPIXLS(red.data(), bx, by, bw, bh);
@@ -298,7 +310,7 @@ void checkPdfImage(bool portrait, bool maskWhite) {
     const std::uint8_t* c = page.at(static_cast<int>(s * px * nxp / pw), static_cast<int>(s * py * nyp / ph));
     return c[0] > 200 && c[1] < 60 && c[2] < 60 ? 'r' : c[2] > 200 && c[0] < 60 && c[1] < 60 ? 'b' : '-';
   };
-  const char around = maskWhite ? 'b' : '-';
+  const char around = withBox && !maskWhite ? '-' : 'b';
   EXPECT_EQ(at(bx + bw / 2.0, by + bh / 2.0), 'r');
   EXPECT_EQ(at(bx + 2, by + 2), 'r');
   EXPECT_EQ(at(bx + bw - 2, by + bh - 2), 'r');
@@ -306,11 +318,15 @@ void checkPdfImage(bool portrait, bool maskWhite) {
   EXPECT_EQ(at(bx + bw + 3, by + bh / 2.0), around);
   EXPECT_EQ(at(bx + bw / 2.0, by - 3), around);
   EXPECT_EQ(at(bx + bw / 2.0, by + bh + 3), around);
+  EXPECT_EQ(at(bx + bw + 60, by + bh / 2.0), 'b');
+  EXPECT_EQ(at(bx - 60, by - 60), 'b');
 }
 
-TEST_F(ImageTest, PdfImageOnALandscapePage) { checkPdfImage(false, false); }
+TEST_F(ImageTest, PdfImageOnALandscapePage) { checkPdfImage(false, false, false); }
 
-TEST_F(ImageTest, PdfImageOnAPortraitPageWithWhiteTransparent) { checkPdfImage(true, true); }
+TEST_F(ImageTest, PdfImageOfABoxHidesWhatLiesBeneath) { checkPdfImage(false, false, true); }
+
+TEST_F(ImageTest, PdfImageOnAPortraitPageWithWhiteTransparent) { checkPdfImage(true, true, true); }
 
 TEST_F(ImageTest, TerminationEndsAnOpenImageMode) {
   open("EPS", "open.eps");

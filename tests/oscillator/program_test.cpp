@@ -121,8 +121,8 @@ TEST_F(OscillatorProgram, LongRunKeepsEveryLine) {
 
 TEST_F(OscillatorProgram, BadInputEndsWithOneLineAndKeepsTheLinesWritten) {
   const struct {
-    const char* input;
-    const char* message;
+    std::string input;
+    std::string message;
   } cases[] = {
       {"1\n1 0 x 2 0\n", "input error: expected the stiffness k (a number), found \"x\"\n"},
       {"1\n1 0 0 2 0\n0 0\n", "input error: the input ended; expected the damping time T\n"},
@@ -131,16 +131,39 @@ TEST_F(OscillatorProgram, BadInputEndsWithOneLineAndKeepsTheLinesWritten) {
        "input error: the input ended; expected the stiffness k\n"},
       {"2\n1 0 0 2 0\n0 0 10\n1 0 0 2 0\n0 0 1e999x\n",
        "input error: expected the damping time T (a number), found \"1e999x\"\n"},
+      // Numbers that are not finite, and runs longer than a step count can hold.
+      {"2\n1 0 0 2 0\n0 0 10\n1 0 0 2 0\n0 0 inf\n",
+       "input error: expected the damping time T (a finite number), found \"inf\"\n"},
+      {"1\n1 NaN 0 2 0\n", "input error: expected the damping b (a finite number), found \"NaN\"\n"},
+      {"1\n1 0 0 2 0\n0 0 1e300\n",
+       "input error: the damping time T is longer than 2E8 s, more steps than a run can hold\n"},
+      // A bad token is shown short, and without the bytes that would upset a terminal.
+      {"1\n1 0 \x1b[2J\x01\xff\x7f 2 0\n",
+       "input error: expected the stiffness k (a number), found \"\\x1B[2J\\x01\\xFF\\x7F\"\n"},
+      {"1\n1 0 " + std::string(100000, 'k') + "\n",
+       "input error: expected the stiffness k (a number), found \"" + std::string(40, 'k') +
+           "...\"\n"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove("result_ty1.txt");
     ProgramRun run = runOscillator(c.input);
     EXPECT_NE(run.status, 0) << c.input;
     EXPECT_EQ(run.err, c.message);
-    if (std::string(c.input).starts_with("2\n")) {
+    if (c.input.starts_with("2\n")) {
       EXPECT_EQ(readFile("result_ty1.txt"), squareLaw(101)) << "lines of run 1 kept";
     }
   }
+}
+
+TEST_F(OscillatorProgram, ADivergingRunIsDrawnClampedAndSaysSo) {
+  ProgramRun run = runOscillator("1\n1 -50 1 0 1\n1 0 100\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\n The displacement diverged: values beyond 1E9 are drawn at 1E9 in the "
+                         "plot\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(lineCount(readFile("result_ty1.txt")), 1001);
+  EXPECT_TRUE(std::filesystem::exists("MIRALT.PNG"));
 }
 
 TEST_F(OscillatorProgram, ResultFileThatCannotBeCreated) {

@@ -16,9 +16,10 @@ struct ProgramRun {
   std::string out, err;
 };
 
-inline ProgramRun runOscillator(const std::string& input) {
+// `wrapper` goes before the program (a time limit, say).
+inline ProgramRun runOscillator(const std::string& input, const std::string& wrapper = "") {
   std::ofstream("console_input.txt", std::ios::binary) << input;
-  const std::string command = std::string("env -u DISPLAY '") + MIRALT_OSCILLATOR +
+  const std::string command = "env -u DISPLAY " + wrapper + "'" + MIRALT_OSCILLATOR +
                               "' <console_input.txt >console_output.txt 2>console_errors.txt";
   const int raw = std::system(command.c_str());
   ProgramRun run;

@@ -51,6 +51,30 @@ TEST_F(ReadersTest, JavaSourceCompilesAndPaints) {
   }
 }
 
+TEST_F(ReadersTest, AJavaPlotOfAnySizeCompilesAndPaintsWhole) {
+  // The font specimen draws tens of thousands of lines: far beyond one method's code.
+  const Outcome specimen =
+      run(std::string(MIRALT_TOOLS_DIR "/font_specimen complex JAVA Specimen.java"));
+  ASSERT_EQ(specimen.status, 0) << specimen.output;
+  const Outcome javac = run(std::string("javac -d classes Specimen.java " MIRALT_SOURCE_DIR
+                                        "/tests/output/AppletPainter.java"));
+  ASSERT_EQ(javac.status, 0) << javac.output.substr(0, 2000);
+
+  // Every part runs: what comes after 9000 short lines is painted.
+  METAFL("JAVA");
+  MIRINI();
+  for (int i = 0; i < 9000; ++i) {
+    XJDRAW(10.f, static_cast<float>(i % 100), 3);
+    XJDRAW(20.f, static_cast<float>(i % 100), 2);
+  }
+  drawFixture();
+  printed([] { MIRFIN(); });
+  const Outcome parts = run("javac -d classes MIRALT.java && java -Djava.awt.headless=true -cp "
+                            "classes AppletPainter MIRALT 853 603 400,287 470,100");
+  ASSERT_EQ(parts.status, 0) << parts.output.substr(0, 2000);
+  EXPECT_EQ(parts.output, "ff0000\n0000ff\n");
+}
+
 TEST_F(ReadersTest, JavaClassNames) {
   struct Case {
     const char* file;

@@ -2,8 +2,6 @@
 // the protocol does not name it.
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -16,6 +14,8 @@
 #include "core/state.h"
 #include "miralt.h"
 #include "output_test_support.h"
+#include "support/command.h"
+#include "support/child.h"
 #include "support/memory_sink.h"
 
 namespace miralt::testing {
@@ -111,28 +111,12 @@ TEST_F(WriteFailure, AFullDiskOnEveryFileOutputWarnsWithNameAndReason) {
 // In a child process limited to files of 8 KB (the signal ignored, so writes fail with
 // EFBIG), one plot on `output`; returns what the child printed.
 std::string plotUnderFileSizeLimit(const char* output) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipeEnds[0]);
-    dup2(pipeEnds[1], STDOUT_FILENO);
+  return printedByChild([output] {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{8192, 8192};
     setrlimit(RLIMIT_FSIZE, &limit);
     plot(output);
-    std::fflush(stdout);
-    _exit(0);
-  }
-  close(pipeEnds[1]);
-  std::string text;
-  char chunk[4096];
-  for (ssize_t n; (n = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(n));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) text += "child did not end normally";
-  return text;
+  });
 }
 
 TEST_F(WriteFailure, AFileSizeLimitIsNamedAsTheReason) {
@@ -152,6 +136,29 @@ TEST_F(WriteFailure, AFileSizeLimitIsNamedAsTheReason) {
     EXPECT_EQ(fileRecordOf(console).find(c.file), std::string::npos) << console;
     EXPECT_LE(std::filesystem::file_size(c.file), 8192u);
   }
+}
+
+TEST_F(WriteFailure, AProgramEndingWithoutMirfinKeepsItsPlot) {
+  for (const char* output : {"PDF", "PNG", "POST", "XWIN"}) {
+    SCOPED_TRACE(output);
+    detail::state() = detail::State{};
+    const std::string console = printedByChild([output] {
+      METAFL(output);
+      SETFIL("late");
+      MIRINI();
+      GRAF(0.f, 10.f, 0.f, 2.f, -1.f, 1.f, -1.f, 0.5f);
+    });
+    EXPECT_EQ(console.rfind(" <<<< MIRFIN was not called: the output is finished at the end of "
+                            "the program.\n   \n",
+                            0),
+              0u)
+        << console;
+    EXPECT_NE(console.find("END  OF  MIRALT"), std::string::npos) << console;
+  }
+  const auto pdf = runCommand("qpdf --check late >/dev/null 2>&1");
+  EXPECT_EQ(pdf.status, 0);
+  EXPECT_EQ(runCommand("pngcheck -q late_1").status, 0);
+  EXPECT_EQ(runCommand("gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=nullpage late_2 2>&1").output, "");
 }
 
 TEST_F(WriteFailure, AFileThatCannotBeCreatedIsNamedWithTheReason) {

@@ -50,8 +50,9 @@ struct PdfDocument {
   StraightRun run;
 };
 
+// Never destroyed: a program that ends without MIRFIN still has its document finished.
 PdfDocument& document() {
-  static PdfDocument doc;
+  static PdfDocument& doc = *new PdfDocument;
   return doc;
 }
 

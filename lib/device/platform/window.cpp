@@ -4,10 +4,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <bit>
-#include <csetjmp>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,18 +22,14 @@ namespace {
 // A protocol error (a window destroyed by another client, say) must not end the program.
 int ignoreProtocolError(Display*, XErrorEvent*) { return 0; }
 
-// Nor must a lost connection: Xlib's exit is replaced by a jump back to the waiting
-// operation, which gives the window up (the dead connection's memory is let go).
+// Nor must a lost connection: Xlib's exit is replaced by a note, Xlib's calls on the dead
+// connection return at once, and the window is given up at the next look.
 bool connectionLost = false;
-std::jmp_buf* lostJump = nullptr;
 int reportLostConnection(Display*) {
   connectionLost = true;
   return 0;
 }
-void loseConnection(Display*, void*) {
-  connectionLost = true;
-  if (lostJump) std::longjmp(*lostJump, 1);
-}
+void loseConnection(Display*, void*) { connectionLost = true; }
 
 // One colour channel of a true-colour visual.
 struct Channel {
@@ -61,8 +57,9 @@ struct ScreenWindow {
   XIOErrorHandler previousIOHandler = nullptr;
 };
 
+// Never destroyed: a program that ends without MIRFIN still has its window closed.
 ScreenWindow& screen() {
-  static ScreenWindow window;
+  static ScreenWindow& window = *new ScreenWindow;
   return window;
 }
 
@@ -111,13 +108,13 @@ void paintAll(ScreenWindow& s) {
 
 void closeDisplay(ScreenWindow& s) {
   if (!s.display) return;
-  // After a lost connection nothing can be sent any more; its memory is let go unfreed.
+  if (s.image) XDestroyImage(s.image);  // frees the pixel data too
+  // After a lost connection nothing is sent, but the connection's memory is freed all the same.
   if (!connectionLost) {
-    if (s.image) XDestroyImage(s.image);  // frees the pixel data too
     if (s.gc) XFreeGC(s.display, s.gc);
     if (s.id) XDestroyWindow(s.display, s.id);
-    XCloseDisplay(s.display);
   }
+  XCloseDisplay(s.display);
   XSetErrorHandler(s.previousHandler);
   XSetIOErrorHandler(s.previousIOHandler);
   s.display = nullptr, s.id = 0, s.gc = nullptr, s.image = nullptr;
@@ -248,33 +245,20 @@ void qqwers() {
   if (RasterBuffer* page = qqwraster()) page->qqvers(), screen().stale = true;
 }
 
-// Runs one exchange with the server; false when the connection was lost during it.
-template <typename Exchange>
-bool talk(Exchange exchange) {
-  std::jmp_buf jump;
-  if (connectionLost) return false;
-  if (setjmp(jump) == 0) {
-    lostJump = &jump;
-    exchange();
-  }
-  lostJump = nullptr;
-  return !connectionLost;
-}
-
 void qqwsbf() {
   ScreenWindow& s = screen();
   if (!s.display) return;
   // Take the pending events now, so a covered window is repainted while the program works.
-  const bool alive = talk([&s] {
-    while (XPending(s.display) > 0) {
-      XEvent e;
-      XNextEvent(s.display, &e);
-      if (e.type == Expose || e.type == DestroyNotify) handle(s, e);
-    }
+  while (!connectionLost && XPending(s.display) > 0) {
+    XEvent e;
+    XNextEvent(s.display, &e);
+    if (e.type == Expose || e.type == DestroyNotify) handle(s, e);
+  }
+  if (!connectionLost) {
     paintAll(s);
     XFlush(s.display);
-  });
-  if (!alive) closeDisplay(s);
+  }
+  if (connectionLost) closeDisplay(s);
 }
 
 void qqwnnp() {
@@ -284,20 +268,26 @@ void qqwnnp() {
 
 RasterBuffer* qqwraster() { return screen().page.get(); }
 
-void qqwfin() {
+void qqwfin(bool wait) {
   ScreenWindow& s = screen();
-  if (s.display) {
-    talk([&s] {
-      paintAll(s);
-      XFlush(s.display);
-      for (bool done = false; !done && s.id;) {
-        XEvent e;
-        XNextEvent(s.display, &e);
-        done = handle(s, e);
+  if (s.display && wait) {
+    paintAll(s);
+    XFlush(s.display);
+    // Events are read only when they are there, so a dead connection never blocks a read.
+    pollfd connection{ConnectionNumber(s.display), POLLIN, 0};
+    for (bool done = false; !done && s.id && !connectionLost;) {
+      if (XPending(s.display) == 0) {
+        if (!connectionLost && poll(&connection, 1, -1) > 0 &&
+            (connection.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+          connectionLost = true;
+        continue;
       }
-    });
-    closeDisplay(s);
+      XEvent e;
+      XNextEvent(s.display, &e);
+      done = handle(s, e);
+    }
   }
+  closeDisplay(s);
   s.page.reset();
 }
 

@@ -36,7 +36,8 @@ RasterBuffer* qqwraster();
 
 // qqwfin: shows the page and returns when the user closes the window (window manager
 // close, Return, Escape, q, or a mouse click) or the window is destroyed; then closes
-// the window and frees the raster. Without a display it only frees the raster.
-void qqwfin();
+// the window and frees the raster. Without a display it only frees the raster. With
+// wait false the window closes at once.
+void qqwfin(bool wait = true);
 
 }  // namespace miralt::detail

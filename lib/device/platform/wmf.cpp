@@ -35,8 +35,9 @@ struct Metafile {
   std::int16_t lastX = 0, lastY = 0;
 };
 
+// Never destroyed: a program that ends without MIRFIN still has its metafile finished.
 Metafile& metafile() {
-  static Metafile m;
+  static Metafile& m = *new Metafile;
   return m;
 }
 
