@@ -60,6 +60,17 @@ bool RasterDevice::fillPolygon(const float* x, const float* y, int n) {
   return true;
 }
 
+bool RasterDevice::symbol(std::span<const SymbolPart> parts, float x, float y, float half) {
+  const float s = state().device.scale;
+  symbolInPixels(
+      parts, toDevice(s, x), toDevice(s, y), s * half,
+      [&](int px, int py) {
+        buffer_->qqvlin(px, py, px, py);
+      },
+      [&](const int* px, const int* py, int n) { buffer_->qqvpol(px, py, n); });
+  return true;
+}
+
 void RasterDevice::clip(int x1, int y1, int x2, int y2, bool on) {
   const float s = state().device.scale;
   buffer_->qqvclp(toDevice(s, x1), toDevice(s, y1), toDevice(s, x2), toDevice(s, y2), on);

@@ -65,6 +65,18 @@ bool ScreenDevice::fillPolygon(const float* x, const float* y, int n) {
   return true;
 }
 
+bool ScreenDevice::symbol(std::span<const SymbolPart> parts, float x, float y, float half) {
+  const float s = state().device.scale;
+  symbolInPixels(
+      parts, toDevice(s, x), toDevice(s, y), s * half,
+      [&](int px, int py) {
+        qqwdrw(px, py, 3);
+        qqwdrw(px, py, 2);
+      },
+      [&](const int* px, const int* py, int n) { qqwpol2(px, py, n); });
+  return true;
+}
+
 void ScreenDevice::clip(int x1, int y1, int x2, int y2, bool on) {
   const float s = state().device.scale;
   qqwclp(toDevice(s, x1), toDevice(s, y1), toDevice(s, x2), toDevice(s, y2), on);
