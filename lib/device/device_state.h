@@ -19,9 +19,6 @@ struct DeviceState {
   RecordBuffer records;            // the plot file of the record-oriented outputs
   SinkFactory sinks;               // where plot files go when not to files (tests)
   bool waitForWindow = true;       // false: MIRFIN closes the window at once
-
-  // ---- Screen, raster, PDF and metafile outputs ----
-  int trueColour = 0;              // raster buffers of every raster code get 24 bits
 };
 
 }  // namespace miralt::detail

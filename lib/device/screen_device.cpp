@@ -22,7 +22,7 @@ bool ScreenDevice::start() {
   int w = 0, h = 0;
   // The library treats the screen as indexed, but its pixels keep explicit colours exactly,
   // as a true-colour display shows them.
-  const WindowStatus status = qqwini(page.windowMode, page.windowX, page.windowY, page.windowWidth,
+  const WindowStatus status = qqwini(state().run.windowMode, page.windowX, page.windowY, page.windowWidth,
                                      page.windowHeight, 24, state().core.effectiveScreenMode, w, h);
   if (status == WindowStatus::NoMemory) {
     WARNIN(53);

@@ -1,6 +1,8 @@
 // Raw byte-stream files by logical unit: argument checks and warnings in front of the
 // device library's file access.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "core/level.h"
 #include "core/text_utils.h"
@@ -17,7 +19,7 @@ void OPENFL(std::string_view cfile, int nlun, int imode, int& istat) {
   if (bad != 0) return;
   detail::c_openfl(detail::trimmed(cfile), nlun, imode, istat);
   if (istat == 1) {
-    detail::WARNIN(36);
+    detail::warnFileError(cfile, std::strerror(errno));
   } else if (istat == 2) {
     detail::QQERROR(163, "File is already open");
   }

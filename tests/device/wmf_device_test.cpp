@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/state.h"
 #include "device/device_fixture.h"
@@ -60,6 +63,47 @@ TEST_F(WmfDeviceTest, MetafileIsReadWithItsPicture) {
   EXPECT_EQ(at(500, 450), "srgb(0,0,255)");
   EXPECT_EQ(at(1100, 1400), "srgb(0,255,0)");
   EXPECT_EQ(at(1500, 1800), "srgb(255,255,255)");
+}
+
+TEST_F(WmfDeviceTest, APolygonOfAnySizeIsReadWhole) {
+  state().device.plotFileName = "big.wmf";
+  WmfDevice wmf;
+  ASSERT_TRUE(wmf.start());
+  wmf.colour(0x01000000, -1, {0, 0, 0});
+  wmf.draw(0.f, 0.f, 3);  // the page's frame, so the reader maps the whole page
+  wmf.draw(2969.f, 0.f, 2);
+  wmf.draw(2969.f, 2099.f, 2);
+  wmf.draw(0.f, 2099.f, 2);
+  wmf.draw(0.f, 0.f, 2);
+  wmf.colour(0x0100FF00, -1, {0, 255, 0});
+  // A disc of 70,000 points: more than a 16-bit count of one record can say.
+  constexpr int n = 70000;
+  std::vector<float> x(n), y(n);
+  for (int i = 0; i < n; ++i) {
+    const double a = 2.0 * 3.14159265358979 * i / n;
+    x[i] = static_cast<float>(1485.0 + 800.0 * std::cos(a));
+    y[i] = static_cast<float>(1050.0 + 800.0 * std::sin(a));
+  }
+  wmf.fillPolygon(x.data(), y.data(), n);
+  ASSERT_TRUE(wmf.finish().written);
+
+  const auto svg = runCommand("wmf2svg -o big.svg big.wmf 2>&1");
+  ASSERT_EQ(svg.status, 0) << svg.output;
+  ASSERT_EQ(runCommand("wmf2gd -t png -o big.png big.wmf 2>&1").status, 0);
+  const auto size = runCommand("identify -format '%w %h' big.png").output;
+  int w = 0, h = 0;
+  ASSERT_EQ(std::sscanf(size.c_str(), "%d %d", &w, &h), 2);
+  const auto at = [&](float px, float py) {
+    return runCommand("convert big.png -alpha off -format '%[pixel:p{" +
+                      std::to_string(static_cast<int>(px / 2969.f * w)) + "," +
+                      std::to_string(static_cast<int>(py / 2099.f * h)) + "}]' info:")
+        .output;
+  };
+  for (const auto& [px, py] : {std::pair{1485.f, 1050.f}, {2200.f, 1050.f}, {1485.f, 350.f},
+                               {900.f, 1500.f}})
+    EXPECT_EQ(at(px, py), "srgb(0,255,0)") << px << " " << py;
+  for (const auto& [px, py] : {std::pair{300.f, 300.f}, {2700.f, 1900.f}, {2350.f, 1050.f}})
+    EXPECT_EQ(at(px, py), "srgb(255,255,255)") << px << " " << py;
 }
 
 TEST_F(WmfDeviceTest, UnwritableFileFailsTheStart) {

@@ -92,6 +92,9 @@ TEST_F(WriteFailure, AFullDiskOnEveryFileOutputWarnsWithNameAndReason) {
     EXPECT_EQ(fine.find("Warning  36"), std::string::npos) << fine;
     EXPECT_NE(fileRecordOf(fine).find(name), std::string::npos) << fine;
     EXPECT_FALSE(std::filesystem::exists(name));
+    int warnings = -1;
+    GETWRN(warnings);
+    EXPECT_EQ(warnings, 0);
 
     for (std::size_t room : {0u, 1u, 8192u}) {
       SCOPED_TRACE(room);
@@ -104,6 +107,9 @@ TEST_F(WriteFailure, AFullDiskOnEveryFileOutputWarnsWithNameAndReason) {
           << console;
       EXPECT_EQ(fileRecordOf(console).find(name), std::string::npos) << console;
       EXPECT_LE(cut[name].size(), room);
+      // The caller can tell: the warning counts.
+      GETWRN(warnings);
+      EXPECT_EQ(warnings, 1);
     }
   }
 }

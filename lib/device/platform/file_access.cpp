@@ -59,13 +59,17 @@ void c_openfl(std::string_view name, int unit, int mode, int& status) {
     return;
   }
   // A name holding a zero byte would open some other file.
-  if (name.find('\0') != std::string_view::npos) return;
+  if (name.find('\0') != std::string_view::npos) {
+    errno = EINVAL;
+    return;
+  }
   static constexpr int kFlags[] = {O_RDONLY, O_WRONLY | O_CREAT | O_TRUNC, O_RDWR | O_CREAT};
   const int fd = ::open(std::string(name).c_str(), kFlags[mode] | O_CLOEXEC, 0666);
   if (fd < 0) return;
   struct stat info;
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
     ::close(fd);
+    errno = EISDIR;
     return;
   }
   descriptorPlusOne[static_cast<std::size_t>(unit)] = fd + 1;

@@ -19,6 +19,7 @@ constexpr std::uint16_t kAnisotropic = 8, kTransparent = 1, kAlternate = 1;
 constexpr std::uint16_t kSolid = 0, kNullBrush = 1, kNullPen = 5;
 constexpr std::size_t kHeaderBytes = 22 + 18;  // placeable header, metafile header
 constexpr std::size_t kMaxPoints = 8000;       // per polyline or polygon
+constexpr std::size_t kMaxPolygonSet = 65000;  // points of one polygon-set record (readers)
 
 struct Metafile {
   OutputStream file;
@@ -152,7 +153,23 @@ void flushLine(Metafile& m) {
 // without outline in one polygon-set record (each chord is an edge of two pieces, so the
 // even-odd fill is the polygon's), then its outline as polylines.
 void largePolygon(Metafile& m) {
-  const std::vector<std::int16_t>& p = m.polygon;
+  std::vector<std::int16_t>& p = m.polygon;
+  // Points that fall on the one before in twips add nothing.
+  std::size_t kept = 2;
+  for (std::size_t i = 2; i < p.size(); i += 2) {
+    if (p[i] == p[kept - 2] && p[i + 1] == p[kept - 1]) continue;
+    p[kept] = p[i], p[kept + 1] = p[i + 1], kept += 2;
+  }
+  p.resize(kept);
+  // Beyond what readers take in one record, every k-th point stands for its neighbours.
+  if (const std::size_t count = p.size() / 2; count > kMaxPolygonSet) {
+    const std::size_t stride = (count + kMaxPolygonSet - 1) / kMaxPolygonSet;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < count; i += stride, out += 2)
+      p[out] = p[2 * i], p[out + 1] = p[2 * i + 1];
+    p.resize(out);
+  }
+  if (p.size() < 6) return;
   const std::size_t n = p.size() / 2, step = kMaxPoints - 2;
   const std::size_t pieces = (n - 2 + step - 1) / step;
   currentBrush(m);
