@@ -48,6 +48,7 @@ int NXPOSN(float x);  // plot coordinate of an axis value
 int NYPOSN(float y);
 // Label kind: "NONE", "FLOAT", "EXP", "FEXP", "DATE".
 void LABELS(std::string_view ckey, std::string_view cax);
+void LABHGT(int nhchar, std::string_view cax);  // height of the number labels of some axes
 void FCHA(float x, int ndig, int& nl, std::string& cstr);  // x with ndig decimals; nl its length
 void INTCHA(int n, int& nl, std::string& cstr);
 
