@@ -40,6 +40,8 @@ void appendEscaped(std::string& out, std::string_view utf8) {
       out += "&quot;";
     } else if (c >= 32 && c < 127) {
       out += static_cast<char>(c);
+    } else if (c == 0xFFFE || c == 0xFFFF) {
+      out += '?';  // no XML character
     } else {
       out += "&#";
       appendInteger(out, static_cast<int>(c));
