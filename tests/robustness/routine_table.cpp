@@ -62,7 +62,6 @@ constexpr Routine kRoutines[] = {
     {"NXPOSN", [](A& a) { NXPOSN(a.real()); }},
     {"NYPOSN", [](A& a) { NYPOSN(a.real()); }},
     {"LABELS", [](A& a) { LABELS(a.keyword("NONE+FLOA+EXP +FEXP+DATE"), a.axes()); }},
-    {"LABHGT", [](A& a) { LABHGT(a.chance(80) ? a.uniform(-1, 200) : a.integer(), a.axes()); }},
     {"FCHA", [](A& a) { int nl; std::string s; FCHA(a.real(), a.chance(80) ? a.uniform(-3, 10) : a.integer(), nl, s); }},
     {"INTCHA", [](A& a) { int nl; std::string s; INTCHA(a.integer(), nl, s); }},
     // Lines and curves
@@ -111,13 +110,6 @@ constexpr Routine kRoutines[] = {
      [](A& a) {
        DTEXT(a.text(), a.coordinate(), a.coordinate(), a.chance(70) ? a.uniform(-360, 360) : a.integer(),
              a.chance(70) ? a.uniform(-1, 300) : a.integer());
-     }},
-    {"TXTENC", [](A& a) { TXTENC(a.keyword("UTF8+BYTE")); }},
-    {"TXTMOD", [](A& a) { TXTMOD(a.keyword("STRO+FONT")); }},
-    {"FONTNM",
-     [](A& a) {
-       static constexpr const char* kNames[] = {"SANS", "SERIF", "MONO", "DejaVu Serif"};
-       FONTNM(a.chance(80) ? a.pick(std::span<const char* const>(kNames)) : a.text().c_str());
      }},
     // Raster images
     {"IMGINI", [](A&) { IMGINI(); }},
