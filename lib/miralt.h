@@ -48,6 +48,30 @@ void LABELS(std::string_view ckey, std::string_view cax);
 void FCHA(float x, int ndig, int& nl, std::string& cstr);  // x with ndig decimals; nl its length
 void INTCHA(int n, int& nl, std::string& cstr);
 
+// ---- Plot settings: lines, curves and text (levels 1 to 3; back to defaults at MIRINI) ----
+void LINCAP(std::string_view ckey);  // ends of software wide lines: "BUTT", "ROUND", "SQUARE"
+void MITLIM(float x);  // joins whose mitre exceeds x times the width are cut; x >= 1, default 5
+void LINHRD(std::string_view ckey);  // "ON": wide lines drawn by outputs that can; "OFF"
+void CRVTHK(int n);  // curve thickness: parallel passes 1 to 100
+// What the automatic attribute cycle changes from curve to curve: "NONE", "COLOR", "DASH", "ALL".
+void ATTMOD(std::string_view ckey);
+void ATTPER(int n);  // the attribute cycle advances after every n curves
+void TXTWID(float x);  // width factor of characters, 0.01 to 100, default 1
+void TXTSPC(float x);  // extra gap after characters as a fraction of the height, -1 to 100
+void TXTEXP(std::string_view ckey);  // "ON": exponent, index and reset characters act in texts
+void EXPCHR(std::string_view cexp, std::string_view cidx, std::string_view creset);
+void EXPFAC(float xsize, float xshift);  // exponent height and raise as fractions of the height
+
+// ---- Plot settings: title (levels 1 and 2) ------------------------------------------------
+void TITHGT(int n);  // title height; 0 the current character height
+void TITJUS(std::string_view ckey);  // "CENT", "LEFT", "RIGHT" on the x axis
+void TITPOS(std::string_view ckey);  // "ABOVE" or "BELOW" the axis system
+void TITDST(int n);  // extra distance between axis system and title
+void TITSPC(float x);  // line spacing as a factor of the title height, default 1.5
+
+// ---- Plot settings: axis layout (level 1) ---------------------------------------------------
+void NAMHGT(int n);  // height of the axis names, default 36
+
 // ---- Lines and curves -------------------------------------------------------------------------
 void LINE(int nx1, int ny1, int nx2, int ny2);
 void XMOVE(float x, float y);  // plot coordinates

@@ -87,7 +87,7 @@ TEST_F(EndToEndTest, LineWidthWithAndWithoutTheHardwareSwitch) {
     std::filesystem::remove(c.file);
     METAFL(c.keyword);
     MIRINI();
-    detail::state().line.hardwareWidth = c.hardware;
+    LINHRD(c.hardware == 1 ? "ON" : "OFF");
     LINWID(7);
     EXPECT_EQ(detail::state().line.width, c.storedWidth);
     detail::QQSCLR(0x01000000);
