@@ -43,7 +43,7 @@ void GRID(int ix, int iy);
 void TITLE();  // draws the lines given by TITLIN above the axis system
 int NXPOSN(float x);  // plot coordinate of an axis value
 int NYPOSN(float y);
-// Label kind: "NONE", "FLOAT", "EXP", "FEXP", "DATE".
+// Label kind: "NONE", "FLOAT", "EXP", "FEXP", "DATE", "USER" (texts of USRLAB).
 void LABELS(std::string_view ckey, std::string_view cax);
 void FCHA(float x, int ndig, int& nl, std::string& cstr);  // x with ndig decimals; nl its length
 void INTCHA(int n, int& nl, std::string& cstr);
@@ -70,7 +70,44 @@ void TITDST(int n);  // extra distance between axis system and title
 void TITSPC(float x);  // line spacing as a factor of the title height, default 1.5
 
 // ---- Plot settings: axis layout (level 1) ---------------------------------------------------
+void AXSCRS(std::string_view ckey);  // "FRAME", or "CROSS": the axes cross at the user origin
+// What each side draws: 0 nothing, 1 line, 2 and ticks, 3 and labels, 4 and the name.
+void AXSIDE(int nlow, int nright, int nup, int nleft);
+void NOAXES();  // AXSIDE(0, 0, 0, 0)
+void TICPOS(std::string_view ckey, std::string_view cax);  // ticks "OUT", "IN", "CENT"
+void TICLEN(int nmajor, int nminor);  // tick lengths at and between labels, default 24, 16
+void LABPOS(std::string_view ckey, std::string_view cax);  // "TICKS", "CENT" between, "SHIFT"
+void LABROT(std::string_view ckey, std::string_view cax);  // "HORI", "UP", "DOWN"
+// Horizontal y labels flush "RIGHT" (default), "LEFT", to the "OUTER" edge or the "INNER" axis.
+void LABALN(std::string_view ckey, std::string_view cax);
+void LABDST(int n, std::string_view cax);  // distance of labels from ticks, default 24
+void NAMDST(int n, std::string_view cax);  // distance of the name from labels, default 30
+void NAMALN(std::string_view ckey, std::string_view cax);  // name "CENT", "START", "END"
 void NAMHGT(int n);  // height of the axis names, default 36
+// Colour of an axis part "LINE", "TICKS", "LABELS", "NAME" or "ALL"; -1 the current colour.
+void AXSCLR(int nclr, std::string_view cpart, std::string_view cax);
+void FRMTHK(int n);  // frame thickness; 0 no frame, negative grows inwards
+void FRMCLR(int nclr);  // frame colour; -1 the current colour
+void USRLAB(std::string_view cstr, std::string_view cax);  // label texts "a|b|c" for "USER"
+void CENTRE();  // centres the next axis system on the page
+
+// ---- Plot settings: date labels (level 1) -----------------------------------------------------
+// Day "NUMBER", "2DIGITS", "SHORT", "LONG" (weekday), "NONE"; month "SHORT", "LONG", "NUMBER",
+// "2DIGITS", "INITIAL", "NONE"; year "4DIGITS", "2DIGITS", "NONE".
+void DATFMT(std::string_view cday, std::string_view cmonth, std::string_view cyear,
+            std::string_view cax);
+void DATORD(std::string_view ckey, std::string_view cax);  // "DMY", "DYM", "MDY", ... "YDM"
+void DATSEP(std::string_view c, std::string_view cax);  // one separator character
+void DATLNG(std::string_view ckey);  // names in "ENGLISH", "GERMAN" or "SPANISH"
+void DATCAS(std::string_view ckey);  // names "MIXED" or "UPPER" case
+// Labels and ticks every 0 (regular steps) or 1, 3, 6, 12, 2, 24, 48 months (codes 1 to 7).
+void DATINT(int nlabel, int ntick, std::string_view cax);
+
+// ---- Plot settings: images (levels 1 to 3) -----------------------------------------------------
+void IMGTRU(std::string_view ckey);  // "ON": pixel arrays hold R, G, B bytes; "OFF" indices
+void IMGBOX(int nx, int ny, int nw, int nh);  // the pixel rectangle that IMGFIN embeds
+void IMGCRP(std::string_view ckey);  // "ON": IMGFIN embeds the box of the drawn pixels
+void IMGTRN(std::string_view ckey);  // "ON": white pixels of embedded images stay transparent
 
 // ---- Lines and curves -------------------------------------------------------------------------
 void LINE(int nx1, int ny1, int nx2, int ny2);

@@ -47,6 +47,17 @@ std::string hookText(LabelTextHook hook, float v, int i, int iax) {
   return hook ? hook(v, i, iax) : std::string();
 }
 
+// User label i: the i-th of the texts separated by "|"; blank beyond the last.
+std::string userLabel(const AxisSettings& s, int i) {
+  std::string_view rest = s.userLabels;
+  for (; i > 0; --i) {
+    const std::size_t bar = rest.find('|');
+    if (bar == std::string_view::npos) return {};
+    rest.remove_prefix(bar + 1);
+  }
+  return std::string(rest.substr(0, rest.find('|')));
+}
+
 // Number of label steps from the first label to the axis end.
 int labelSteps(float e, float or_, float step) { return saturatedInt((e - or_) / step + 0.0001f); }
 
@@ -88,7 +99,7 @@ std::string GLABXY(float v, int i, int iscal, int iax) {
   int nl = 0;
   std::string text;
   if (s.labelType == kUserLabels) {
-    text = hookText(labelHooks().user, v, i, iax);
+    text = userLabel(s, i);
   } else if (s.labelType == kDate) {
     dateLabelText(v, iax - 1, text);
     text.erase(text.find_last_not_of(' ') + 1);
@@ -225,8 +236,8 @@ namespace miralt {
 void LABELS(std::string_view ckey, std::string_view cax) {
   using namespace detail;
   CHKINI("LABELS");
-  static constexpr int kTypes[] = {0, 1, 2, 13, 14};
-  const int index = JQQIND("NONE+FLOA+EXP +FEXP+DATE", 5, ckey);
+  static constexpr int kTypes[] = {0, 1, 2, 13, 14, 12};
+  const int index = JQQIND("NONE+FLOA+EXP +FEXP+DATE+USER", 6, ckey);
   if (index == 0) return;
   const auto chosen = selectedAxes(cax);
   for (std::size_t i = 0; i < 3; ++i)

@@ -190,6 +190,11 @@ int JQQIND(std::string_view list, int n, std::string_view key) {
   return 0;
 }
 
+int onOffKeyword(std::string_view key) {
+  const int k = JQQIND("ON   OFF  ", 2, key);
+  return k == 0 ? -1 : 2 - k;
+}
+
 int JQQDAT(int day, int month, int year) {
   int bad = 0;
   bool wrong = false;

@@ -23,6 +23,8 @@ int JQQVAL(int value, int min, int max);
 // The same for a real setting: warning 2 without value for one outside [min, max] or NaN.
 int checkReal(float value, float min, float max);
 int JQQIND(std::string_view list, int n, std::string_view key);
+// A switch keyword: 1 for "ON", 0 for "OFF", -1 after the keyword warning.
+int onOffKeyword(std::string_view key);
 int JQQDAT(int day, int month, int year);
 
 }  // namespace miralt::detail

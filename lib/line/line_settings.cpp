@@ -34,10 +34,10 @@ void MITLIM(float x) {
 
 void LINHRD(std::string_view ckey) {
   if (JQQLEV(1, 3, "LINHRD") != 0) return;
-  const int k = JQQIND("ON   OFF  ", 2, ckey);
-  if (k == 0) return;
+  const int on = onOffKeyword(ckey);
+  if (on < 0) return;
   LineState& l = state().line;
-  l.hardwareWidth = k == 1 ? 1 : 0;
+  l.hardwareWidth = on;
   applyLineWidth(l.givenWidth);  // the output learns the width anew under the new switch
 }
 

@@ -38,8 +38,8 @@ void TXTSPC(float x) {
 
 void TXTEXP(std::string_view ckey) {
   if (JQQLEV(1, 3, "TXTEXP") != 0) return;
-  const int k = JQQIND("ON   OFF  ", 2, ckey);
-  if (k != 0) state().text.exponentMode = k == 1 ? 1 : 0;
+  const int on = onOffKeyword(ckey);
+  if (on >= 0) state().text.exponentMode = on;
 }
 
 void EXPCHR(std::string_view cexp, std::string_view cidx, std::string_view creset) {

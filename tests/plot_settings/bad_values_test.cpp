@@ -22,6 +22,22 @@ std::string settings() {
   const detail::AxisState& a = s.axis;
   o << a.titleHeight << ' ' << a.titleJustification << ' ' << a.titlePosition << ' '
     << a.titleDistance << ' ' << a.titleSpacing << ' ' << a.nameHeight << '|';
+  o << a.crossed << ' ' << a.majorTick << ' ' << a.minorTick << ' ' << a.frameThickness << ' '
+    << a.frameColour << ' ' << a.centring << ' ';
+  for (int side : a.sides) o << side << ' ';
+  for (const detail::AxisSettings& x : a.axes) {
+    o << x.tickPosition << ' ' << x.labelPosition << ' ' << x.labelOrientation << ' '
+      << x.labelAlignment << ' ' << x.labelDistance << ' ' << x.nameDistance << ' '
+      << x.nameAlignment << ' ' << x.labelType << ' ' << x.userLabels << ' ';
+    for (int c : x.colours) o << c << ' ';
+  }
+  for (const detail::DateLabelForm& f : a.dateForms) {
+    o << f.dayForm << f.monthForm << f.yearForm << f.language << f.order << f.separator
+      << f.upperCase << f.labelInterval << f.tickInterval << ' ';
+  }
+  const detail::ImageState& im = s.image;
+  o << '|' << im.trueColour << ' ' << im.crop << ' ' << im.boxOn << ' ' << im.boxX << ' '
+    << im.boxY << ' ' << im.boxWidth << ' ' << im.boxHeight << ' ' << im.transparency;
   return o.str();
 }
 
@@ -55,6 +71,37 @@ TEST_F(PlotTest, BadKeywordsAndValuesWarnAndChangeNothing) {
       {"TITDST", [] { TITDST(20000); }},
       {"TITSPC", [] { TITSPC(0.f); }},
       {"NAMHGT", [] { NAMHGT(0); }},
+      {"AXSCRS", [] { AXSCRS("DIAGONAL"); }},
+      {"AXSIDE", [] { AXSIDE(4, 2, 5, 4); }},
+      {"AXSIDE", [] { AXSIDE(-1, 2, 2, 4); }},
+      {"TICPOS", [] { TICPOS("OVER", "XY"); }},
+      {"TICLEN", [] { TICLEN(-1, 10); }},
+      {"TICLEN", [] { TICLEN(10, 20000); }},
+      {"LABPOS", [] { LABPOS("ABOVE", "X"); }},
+      {"LABROT", [] { LABROT("LEFT", "Y"); }},
+      {"LABALN", [] { LABALN("CENT", "Y"); }},
+      {"LABDST", [] { LABDST(-5, "X"); }},
+      {"NAMDST", [] { NAMDST(10001, "Y"); }},
+      {"NAMALN", [] { NAMALN("MIDDLE", "X"); }},
+      {"AXSCLR", [] { AXSCLR(3, "FRAME", "X"); }},
+      {"AXSCLR", [] { AXSCLR(-2, "ALL", "X"); }},
+      {"FRMTHK", [] { FRMTHK(1001); }},
+      {"FRMCLR", [] { FRMCLR(-5); }},
+      {"LABELS", [] { LABELS("USR", "X"); }},
+      {"DATFMT", [] { DATFMT("WEEKDAY", "SHORT", "4DIG", "X"); }},
+      {"DATFMT", [] { DATFMT("NUMBER", "ROMAN", "4DIG", "X"); }},
+      {"DATFMT", [] { DATFMT("NUMBER", "SHORT", "3DIG", "X"); }},
+      {"DATORD", [] { DATORD("DDD", "X"); }},
+      {"DATSEP", [] { DATSEP("--", "X"); }},
+      {"DATLNG", [] { DATLNG("FRENCH"); }},
+      {"DATCAS", [] { DATCAS("LOWER"); }},
+      {"DATINT", [] { DATINT(8, 0, "X"); }},
+      {"DATINT", [] { DATINT(0, -1, "X"); }},
+      {"IMGTRU", [] { IMGTRU("TRUE"); }},
+      {"IMGBOX", [] { IMGBOX(-1, 0, 10, 10); }},
+      {"IMGBOX", [] { IMGBOX(0, 0, 0, 10); }},
+      {"IMGCRP", [] { IMGCRP("YES"); }},
+      {"IMGTRN", [] { IMGTRN("WHITE"); }},
   };
   for (const BadCall& c : calls) {
     SCOPED_TRACE(c.routine);
@@ -95,6 +142,32 @@ TEST_F(PlotTest, PlotSettingsGoBackToTheirDefaultsAtMirini) {
   TITDST(20);
   TITSPC(2.f);
   NAMHGT(50);
+  AXSCRS("CROSS");
+  AXSIDE(1, 2, 3, 4);
+  TICPOS("IN", "XY");
+  TICLEN(10, 5);
+  LABPOS("SHIFT", "X");
+  LABROT("UP", "Y");
+  LABALN("LEFT", "Y");
+  LABDST(40, "X");
+  NAMDST(40, "X");
+  NAMALN("END", "X");
+  AXSCLR(3, "ALL", "XY");
+  FRMTHK(3);
+  FRMCLR(4);
+  USRLAB("a|b", "X");
+  LABELS("USER", "X");
+  CENTRE();
+  DATFMT("LONG", "LONG", "2DIGITS", "XY");
+  DATORD("YMD", "X");
+  DATSEP("/", "X");
+  DATLNG("SPANISH");
+  DATCAS("UPPER");
+  DATINT(3, 2, "X");
+  IMGTRU("ON");
+  IMGBOX(1, 2, 3, 4);
+  IMGCRP("ON");
+  IMGTRN("ON");
   EXPECT_NE(settings(), defaults);
   printed(MIRFIN);
   METAFL("SVG");

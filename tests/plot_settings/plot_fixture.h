@@ -2,6 +2,7 @@
 // A page on the SVG output whose drawing is then recorded instead: every stroke with the
 // colour it was drawn in, in plot coordinates, in the order the output received them.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +76,9 @@ class TraceDevice : public detail::Device {
 
 class PlotTest : public LibraryTest {
  protected:
-  PlotTest() {
+  PlotTest() { open(); }
+  // A new page (after MIRFIN) whose drawing is recorded.
+  void open() {
     METAFL("SVG");
     MIRINI();
     auto d = std::make_unique<TraceDevice>();
@@ -93,6 +96,30 @@ class PlotTest : public LibraryTest {
   void startTrace() {
     detail::QQSTRK();
     trace->strokes.clear();
+  }
+  // The strokes that MESSAG draws for a text (at an angle), for comparing shapes.
+  std::vector<Stroke> textStrokes(std::string_view text, int angle = 0) {
+    startTrace();
+    DTEXT(text, 1000, 1000, angle, detail::state().text.height);
+    detail::QQSTRK();
+    const std::vector<Stroke> out = trace->lines();
+    trace->strokes.clear();
+    return out;
+  }
+  // Whether two sets of strokes have the same shape wherever they lie.
+  static bool sameShape(const std::vector<Stroke>& a, const std::vector<Stroke>& b) {
+    if (a.size() != b.size() || a.empty()) return false;
+    const Stroke ma = merged(a), mb = merged(b);
+    const float dx = mb.minX() - ma.minX(), dy = mb.minY() - ma.minY();
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i].points.size() != b[i].points.size()) return false;
+      for (std::size_t k = 0; k < a[i].points.size(); ++k) {
+        if (std::fabs(a[i].points[k].x + dx - b[i].points[k].x) > 0.05f ||
+            std::fabs(a[i].points[k].y + dy - b[i].points[k].y) > 0.05f)
+          return false;
+      }
+    }
+    return true;
   }
   // The displacement plot's axis system: x 0..10 at 350..2349, y -1..1 at 1425..276.
   static void displacementAxes() {
