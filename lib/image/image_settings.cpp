@@ -10,7 +10,7 @@ using namespace detail;
 
 void IMGTRU(std::string_view ckey) {
   if (JQQLEV(1, 3, "IMGTRU") != 0) return;
-  const int on = onOffKeyword(ckey);
+  const int on = JQQONF(ckey);
   if (on >= 0) state().image.trueColour = on;
 }
 
@@ -25,13 +25,13 @@ void IMGBOX(int nx, int ny, int nw, int nh) {
 
 void IMGCRP(std::string_view ckey) {
   if (JQQLEV(1, 3, "IMGCRP") != 0) return;
-  const int on = onOffKeyword(ckey);
+  const int on = JQQONF(ckey);
   if (on >= 0) state().image.crop = on;
 }
 
 void IMGTRN(std::string_view ckey) {
   if (JQQLEV(1, 3, "IMGTRN") != 0) return;
-  const int on = onOffKeyword(ckey);
+  const int on = JQQONF(ckey);
   if (on >= 0) state().image.transparency = on == 1 ? 0x01FFFFFF : -1;  // white
 }
 

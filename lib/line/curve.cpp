@@ -40,17 +40,18 @@ void CURVE(const float* xray, const float* yray, int n) {
   if (JQQLEV(2, 3, "CURVE") != 0) return;
   LineState& l = state().line;
   CurveState& c = l.curve;
-  if (n <= 0 || (n == 1 && c.symbols == 0)) return WARNIN(2);
+  if (n <= 0 || (n == 1 && c.symbols == kLinesOnly)) return WARNIN(2);
   if (JQQLOG(xray, yray, n) != 0) return;
   const int colour = state().colour.current;
-  const CycledAttributes look;
-  c.legendPending = 0;  // no legend records entries in this library
+  const CycledAttributes look;  // before the legend records what the curve looks like
+  recordLegendEntry();
   CHKSCL(xray, yray, n);
 
   SCLPAX(0);
   const float r = l.resolution;
   int passes = static_cast<int>(static_cast<float>(c.thickness) * r + 0.5f);
   if (passes < 1) passes = 1;
+  if (c.symbols == kSymbolsOnly) passes = 0;
   float xp = 0.f, yp = 0.f;
   for (int i = 1; i <= passes; ++i) {
     const int side = (i % 2 == 0 ? 1 : -1) * (i / 2);
@@ -64,6 +65,7 @@ void CURVE(const float* xray, const float* yray, int n) {
     }
   }
   l.parallelOffset = 0.f;
+  if (c.symbols != kLinesOnly) drawCurveSymbols(xray, yray, n);
   SCLPAX(1);
   if (state().colour.current != colour) SETCLR(colour);
 

@@ -34,7 +34,7 @@ void MITLIM(float x) {
 
 void LINHRD(std::string_view ckey) {
   if (JQQLEV(1, 3, "LINHRD") != 0) return;
-  const int on = onOffKeyword(ckey);
+  const int on = JQQONF(ckey);
   if (on < 0) return;
   LineState& l = state().line;
   l.hardwareWidth = on;

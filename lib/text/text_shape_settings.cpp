@@ -38,7 +38,7 @@ void TXTSPC(float x) {
 
 void TXTEXP(std::string_view ckey) {
   if (JQQLEV(1, 3, "TXTEXP") != 0) return;
-  const int on = onOffKeyword(ckey);
+  const int on = JQQONF(ckey);
   if (on >= 0) state().text.exponentMode = on;
 }
 
