@@ -48,17 +48,6 @@ std::string hookText(LabelTextHook hook, float v, int i, int iax) {
   return hook ? hook(v, i, iax) : std::string();
 }
 
-// User label i: the i-th of the texts separated by "|"; blank beyond the last.
-std::string userLabel(const AxisSettings& s, int i) {
-  std::string_view rest = s.userLabels;
-  for (; i > 0; --i) {
-    const std::size_t bar = rest.find('|');
-    if (bar == std::string_view::npos) return {};
-    rest.remove_prefix(bar + 1);
-  }
-  return std::string(rest.substr(0, rest.find('|')));
-}
-
 // Number of label steps from the first label to the axis end.
 int labelSteps(float e, float or_, float step) { return saturatedInt((e - or_) / step + 0.0001f); }
 
@@ -111,7 +100,8 @@ std::string GLABXY(float v, int i, int iscal, int iax) {
   int nl = 0;
   std::string text;
   if (s.labelType == kUserLabels) {
-    text = userLabel(s, i);
+    if (i >= 0 && static_cast<std::size_t>(i) < s.userLabels.size())
+      text = s.userLabels[static_cast<std::size_t>(i)];
   } else if (s.labelType == kDate) {
     dateLabelText(v, iax - 1, text);
     text.erase(text.find_last_not_of(' ') + 1);

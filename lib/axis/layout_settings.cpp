@@ -1,5 +1,7 @@
 // Public setters of the axis layout: sides, ticks, labels, names, colours, frame, centring.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "axis/axis_parameters.h"
 #include "core/level.h"
@@ -131,9 +133,16 @@ void FRMCLR(int nclr) {
 
 void USRLAB(std::string_view cstr, std::string_view cax) {
   if (JQQLEV(1, 1, "USRLAB") != 0) return;
+  std::vector<std::string> texts;
+  std::string_view rest = trimmed(cstr);
+  for (std::size_t bar; (bar = rest.find('|')) != std::string_view::npos;) {
+    texts.emplace_back(rest.substr(0, bar));
+    rest.remove_prefix(bar + 1);
+  }
+  texts.emplace_back(rest);
   const auto chosen = selectedAxes(cax);
   for (std::size_t i = 0; i < 3; ++i)
-    if (chosen[i]) axis().axes[i].userLabels = trimmed(cstr);
+    if (chosen[i]) axis().axes[i].userLabels = texts;
 }
 
 void CENTRE() {

@@ -15,8 +15,11 @@ void IMGTRU(std::string_view ckey) {
 }
 
 void IMGBOX(int nx, int ny, int nw, int nh) {
-  if (JQQLEV(1, 3, "IMGBOX") != 0 || JQQVAL(nx, 0, -1) != 0 || JQQVAL(ny, 0, -1) != 0 ||
-      JQQVAL(nw, 1, -1) != 0 || JQQVAL(nh, 1, -1) != 0)
+  // Bounded so that the far corner never overflows; larger boxes than any buffer are cut.
+  constexpr int kLargest = 1000000;
+  if (JQQLEV(1, 3, "IMGBOX") != 0 || JQQVAL(nx, 0, kLargest) != 0 ||
+      JQQVAL(ny, 0, kLargest) != 0 || JQQVAL(nw, 1, kLargest) != 0 ||
+      JQQVAL(nh, 1, kLargest) != 0)
     return;
   ImageState& im = state().image;
   im.boxOn = 1;

@@ -56,7 +56,7 @@ void EXPCHR(std::string_view cexp, std::string_view cidx, std::string_view crese
 }
 
 void EXPFAC(float xsize, float xshift) {
-  if (JQQLEV(1, 3, "EXPFAC") != 0 || checkReal(xsize, 0.01f, 10.f) != 0 ||
+  if (JQQLEV(1, 3, "EXPFAC") != 0 || checkReal(xsize, 0.1f, 10.f) != 0 ||
       checkReal(xshift, 0.f, 10.f) != 0)
     return;
   state().text.exponentSize = xsize;

@@ -28,7 +28,7 @@ std::string settings() {
   for (const detail::AxisSettings& x : a.axes) {
     o << x.tickPosition << ' ' << x.labelPosition << ' ' << x.labelOrientation << ' '
       << x.labelAlignment << ' ' << x.labelDistance << ' ' << x.nameDistance << ' '
-      << x.nameAlignment << ' ' << x.labelType << ' ' << x.userLabels << ' ';
+      << x.nameAlignment << ' ' << x.labelType << ' ' << x.userLabels.size() << ' ';
     for (int c : x.colours) o << c << ' ';
   }
   for (const detail::DateLabelForm& f : a.dateForms) {
