@@ -50,8 +50,9 @@ void MIRFIN() {
   DeviceState& d = state().device;
   const bool plotFile = d.device && d.device->finish();
   // Every record-oriented file ends with a full record.
-  if (d.records.isOpen()) d.records.close(state().core.deviceCode > 200);
+  if (d.records.isOpen()) d.records.close(true);
   d.device.reset();
+  d.output = nullptr;
   state().core.level = 0;
   printProtocol(plotFile ? 1 : 0);
 }

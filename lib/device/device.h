@@ -34,6 +34,9 @@ class Device {
 
   // LINWID's action on this output; most outputs leave wide lines to the software strokes.
   virtual void lineWidth(int /*width*/) {}
+  // True when this output draws the width of the last LINWID itself, so the software
+  // strokes leave the outlines out.
+  virtual bool drawsWidth() const { return false; }
 
   // DBOX fast path: an axis-parallel rectangle in plot coordinates filled in a colour;
   // DBOX passes only positive sizes.

@@ -18,8 +18,6 @@ namespace miralt::detail {
 
 namespace {
 
-constexpr int kWmfCode = 221;
-
 // The dash walk as LINTYP leaves it, kept while dashed hatch lines are drawn.
 struct DashWalk {
   std::array<int, 10> dash;
@@ -107,8 +105,9 @@ void SHDPAT(int ipat) {
   }
   AreaFillState& f = state().line.fill;
   f.pattern = ipat;
+  const Output* out = state().device.output;
   f.hatch = decodeHatchPattern(hatchPatternCode(ipat), state().line.resolution,
-                               c.deviceCode == kWmfCode);
+                               out && out->finestHatch);
 }
 
 void AREAF(const int* nx, const int* ny, int n) {

@@ -19,6 +19,7 @@ class ColourTest : public miralt::testing::LibraryTest {
 
   static void output(int code, int depth, int screenMode) {
     state().core.deviceCode = code;
+    state().device.output = findOutput(code);
     state().device.colourDepth = depth;
     state().core.effectiveScreenMode = screenMode;
   }
