@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "axis/legend_state.h"
+
 namespace miralt::detail {
 
 // Settings of one axis (x, y, z). Distances and tick lengths are magnitudes except while
@@ -78,7 +80,6 @@ struct AxisState {
   int polar = 0;
   int polarQuadrants = 0;         // start quadrant count of a polar system
   int polarClockwise = 0;
-  int checkScaling = 0;           // 1: CHKSCL reports points outside the range
   int projectedInto3d = 0;        // 2-D plotting projected into a 3-D plane
 
   // Clipping window of the axis system
@@ -114,6 +115,10 @@ struct AxisState {
   int titlePosition = 0;          // 0 above the axis system
   int titleDistance = 0;
   float titleSpacing = 0.f;
+
+  // ---- Legend (legend.cpp) and panels (panels.cpp)
+  LegendState legend;
+  std::array<int, 4> panelMargins{60, 60, 60, 60};  // left, right, top, bottom, PANEL
 
   // ---- Date labels (dates.h)
   BaseDate baseDate;

@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "core/warnings.h"
 #include "device/outputs.h"
+#include "line/curve.h"
 #include "image/image_state.h"
 #include "miralt.h"
 #include "text/text_engine.h"
@@ -21,16 +22,17 @@ int effectiveScreenMode(int screenMode, bool reversedByDefault) {
 
 void setWindowGeometry() {
   PageState& p = state().page;
+  const RunSettings& run = state().run;
   p.windowX = p.windowY = 0;
-  if (p.windowMode == 0) {
+  if (run.windowMode == 0) {
     const bool landscape = p.nxp > p.nyp;
     p.windowWidth = landscape ? 853 : 603;
     p.windowHeight = landscape ? 603 : 853;
     return;
   }
-  if (p.windowMode == 1) p.windowX = p.givenWindowX, p.windowY = p.givenWindowY;
-  p.windowWidth = p.givenWindowWidth;
-  p.windowHeight = p.givenWindowHeight;
+  if (run.windowMode == 1) p.windowX = run.windowX, p.windowY = run.windowY;
+  p.windowWidth = run.windowWidth;
+  p.windowHeight = run.windowHeight;
 }
 
 // Names and opens the plot file of a file output (MIRI02). False after a warning.
@@ -80,14 +82,7 @@ void DEFVAR() {
   setDefaultAxisLayout();
 }
 
-void resetCore() {
-  CoreState& c = state().core;
-  const bool toErrorFile =
-      c.errorDeviceSwitch == 1 || c.errorFileMode != 0 || state().device.plotFileUnit == 6;
-  c.messageUnit = toErrorFile ? 17 : 6;
-  c.warningsOn = 1;
-  c.protocolSwitch = 1;
-}
+void resetCore() { state().core.messageUnit = messageUnitOfRun(); }
 
 }  // namespace miralt::detail
 
@@ -103,6 +98,7 @@ void RESALL() {
   resetLineState();
   SHDPAT(0);
   resetTextState();
+  resetSymbolSize();
   resetImageState();
 }
 
@@ -118,6 +114,7 @@ void MIRINI() {
   }
   const Output* out = chosenOutput();
   c.effectiveScreenMode = effectiveScreenMode(c.screenMode, out && out->reversedByDefault);
+  takeRunPage();
   DEFVAR();
   setWindowGeometry();
   if (!prepareOutput()) {

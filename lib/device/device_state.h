@@ -19,9 +19,6 @@ struct DeviceState {
   int plotFileNameGiven = 0;
   int plotFileUnit = 0;            // 15 plot file, 6 console
   RecordBuffer records;            // the plot file of the record-oriented outputs
-
-  // ---- Screen, raster, PDF and metafile outputs ----
-  int trueColour = 0;              // raster buffers of every raster code get 24 bits
 };
 
 }  // namespace miralt::detail

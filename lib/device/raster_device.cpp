@@ -14,14 +14,26 @@ namespace miralt::detail {
 bool RasterDevice::start() {
   DeviceState& device = state().device;
   const PageState& page = state().page;
-  device.colourDepth = code_ == 605 || device.trueColour ? 24 : 8;
+  const RunSettings& run = state().run;
+  device.colourDepth = code_ == 605 || run.trueColour ? 24 : 8;
+  // An own pixel size holds the whole page; otherwise the buffer is the window's.
+  const bool own = run.pixelWidth > 0;
   int status = 0;
-  buffer_ = RasterBuffer::qqvini(page.windowWidth, page.windowHeight, device.colourDepth, status);
+  buffer_ = RasterBuffer::qqvini(own ? run.pixelWidth : page.windowWidth,
+                                 own ? run.pixelHeight : page.windowHeight, device.colourDepth,
+                                 status);
   if (status != 0) {
     WARNIN(53);
     return false;
   }
-  device.scale = windowScale(buffer_->width(), buffer_->height());
+  if (own) {
+    device.scale = windowScale(buffer_->width(), buffer_->height(), true);
+    // Lines as wide as on the window's buffer of the same page, in the finer pixels.
+    const float coarse = windowScale(page.windowWidth, page.windowHeight);
+    buffer_->setPen(static_cast<int>(device.scale / coarse + 0.5f));
+  } else {
+    device.scale = windowScale(buffer_->width(), buffer_->height());
+  }
   buffer_->givePageColour(state().core.effectiveScreenMode == 2);
   return true;
 }
@@ -45,6 +57,17 @@ bool RasterDevice::fillBox(int x, int y, int w, int h, int value, Rgb /*rgb*/) {
 bool RasterDevice::fillPolygon(const float* x, const float* y, int n) {
   toDevice(state().device.scale, x, y, n, polygonX_, polygonY_);
   buffer_->qqvpol(polygonX_.data(), polygonY_.data(), n);
+  return true;
+}
+
+bool RasterDevice::symbol(std::span<const SymbolPart> parts, float x, float y, float half) {
+  const float s = state().device.scale;
+  symbolInPixels(
+      parts, toDevice(s, x), toDevice(s, y), s * half,
+      [&](int px, int py) {
+        buffer_->qqvlin(px, py, px, py);
+      },
+      [&](const int* px, const int* py, int n) { buffer_->qqvpol(px, py, n); });
   return true;
 }
 

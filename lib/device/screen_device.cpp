@@ -22,7 +22,7 @@ bool ScreenDevice::start() {
   int w = 0, h = 0;
   // The library treats the screen as indexed, but its pixels keep explicit colours exactly,
   // as a true-colour display shows them.
-  const WindowStatus status = qqwini(page.windowMode, page.windowX, page.windowY, page.windowWidth,
+  const WindowStatus status = qqwini(state().run.windowMode, page.windowX, page.windowY, page.windowWidth,
                                      page.windowHeight, 24, state().core.effectiveScreenMode, w, h);
   if (status == WindowStatus::NoMemory) {
     WARNIN(53);
@@ -62,6 +62,18 @@ bool ScreenDevice::fillBox(int x, int y, int w, int h, int value, Rgb /*rgb*/) {
 bool ScreenDevice::fillPolygon(const float* x, const float* y, int n) {
   toDevice(state().device.scale, x, y, n, polygonX_, polygonY_);
   qqwpol2(polygonX_.data(), polygonY_.data(), n);
+  return true;
+}
+
+bool ScreenDevice::symbol(std::span<const SymbolPart> parts, float x, float y, float half) {
+  const float s = state().device.scale;
+  symbolInPixels(
+      parts, toDevice(s, x), toDevice(s, y), s * half,
+      [&](int px, int py) {
+        qqwdrw(px, py, 3);
+        qqwdrw(px, py, 2);
+      },
+      [&](const int* px, const int* py, int n) { qqwpol2(px, py, n); });
   return true;
 }
 

@@ -17,6 +17,7 @@ class ScreenDevice : public Device {
   void colourTable(const int* table, int n) override;
   bool fillBox(int x, int y, int w, int h, int value, Rgb rgb) override;
   bool fillPolygon(const float* x, const float* y, int n) override;
+  bool symbol(std::span<const SymbolPart> parts, float x, float y, float half) override;
   void clip(int x1, int y1, int x2, int y2, bool on) override;
   void erase() override;
   void flush() override;
