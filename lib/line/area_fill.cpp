@@ -11,6 +11,7 @@
 #include "core/warnings.h"
 #include "device/primitives.h"
 #include "line/area_fill.h"
+#include "line/device_shapes.h"
 #include "line/pipeline.h"
 #include "miralt.h"
 

@@ -3,6 +3,7 @@
 #include "colour/colour.h"
 #include "colour/colour_state.h"
 #include "core/state.h"
+#include "device/primitives.h"
 #include "miralt.h"
 #include "support/console.h"
 #include "support/recording_device.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "device/primitives.h"
+#include "line/device_shapes.h"
 #include "miralt.h"
 #include "support/console.h"
 #include "writer_test.h"

@@ -1,7 +1,7 @@
-#include "core/termination.h"
+#include "run/termination.h"
 
 #include "core/level.h"
-#include "core/protocol.h"
+#include "run/protocol.h"
 #include "core/state.h"
 #include "core/warnings.h"
 #include "image/image.h"

@@ -1,4 +1,4 @@
-#include "core/output_selection.h"
+#include "run/output_selection.h"
 
 #include <cctype>
 #include <string_view>

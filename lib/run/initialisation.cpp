@@ -1,4 +1,4 @@
-#include "core/initialisation.h"
+#include "run/initialisation.h"
 
 #include "axis/axis_parameters.h"
 #include "core/file_names.h"
@@ -6,7 +6,7 @@
 #include "core/state.h"
 #include "core/warnings.h"
 #include "device/outputs.h"
-#include "line/curve.h"
+#include "axis/curve.h"
 #include "image/image_state.h"
 #include "miralt.h"
 #include "text/text_engine.h"
