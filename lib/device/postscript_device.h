@@ -1,5 +1,8 @@
 #pragma once
 // PostScript and Encapsulated PostScript plot files (device codes 501 to 504).
+#include <string>
+#include <vector>
+
 #include "device/device.h"
 #include "device/path_points.h"
 
@@ -21,6 +24,8 @@ class PostScriptDevice final : public Device {
   void image(const std::uint8_t* rgb, int w, int h, float x, float y, float width, float height,
              bool maskWhite) override;
   void clip(int x1, int y1, int x2, int y2, bool on) override;
+  FontSource fontSource() const override { return FontSource::PostScript; }
+  bool text(const TextRun& run) override;
   bool finish() override;
 
   // Path writer on device coordinates: 2 draw, 3 move, 999 finish the path and keep its end,
@@ -37,6 +42,7 @@ class PostScriptDevice final : public Device {
   void toDevice(float x, float y, float& dx, float& dy) const;
   void writeHeader();
   void writePath();
+  void defineFont(const TextFont& font);  // once per file, before its first text
 
   RecordBuffer* out_ = nullptr;
   int code_;
@@ -44,6 +50,7 @@ class PostScriptDevice final : public Device {
   int nxp_ = 0, nyp_ = 0;
   PathPoints<int, 50> path_;
   bool drawsWidth_ = false;
+  std::vector<std::string> fonts_;  // standard fonts defined in the file so far
 };
 
 }  // namespace miralt::detail
