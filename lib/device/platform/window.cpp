@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "device/platform/raster_buffer.h"
 
@@ -77,8 +78,10 @@ void refreshImage(ScreenWindow& s) {
   }
   const bool direct = s.image->bits_per_pixel == 32 &&
                       s.image->byte_order == (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
+  std::vector<std::uint8_t> rgb(page.trueColour() ? static_cast<std::size_t>(w) * 3 : 0);
   for (int y = 0; y < h; ++y) {
-    const std::uint8_t* p = page.row(y);
+    const std::uint8_t* p = page.trueColour() ? rgb.data() : page.indexRow(y);
+    if (page.trueColour()) page.rowRgb(y, rgb.data());
     auto* out = reinterpret_cast<std::uint32_t*>(s.image->data + static_cast<std::size_t>(y) * s.image->bytes_per_line);
     for (int x = 0; x < w; ++x) {
       unsigned long v;
