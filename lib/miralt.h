@@ -21,6 +21,8 @@ void METAFL(std::string_view cfmt);  // the output: "CONS", "XWIN", "PNG", "PDF"
 void SCRMOD(std::string_view cmode);  // "AUTO", "REVERS", "NOREVERS", "ERASE", "NOERASE"
 void SETFIL(std::string_view cfile);  // name of the plot file
 void FILMOD(std::string_view cmode);  // existing plot file: "VERS", "DELE", "BREA"
+void RASMOD(std::string_view ckey);  // window and raster outputs: "EXACT" pixels or "SMOOTH"
+void TRNSPR(std::string_view ckey);  // "ON": a smooth PNG has a transparent page; "OFF"
 void MIRINI();  // opens the output: level 0 to 1
 void MIRFIN();  // closes the output and the plot file: back to level 0
 void RESALL();  // every parameter back to its default

@@ -20,6 +20,8 @@ struct DeviceState {
 
   // ---- Screen, raster, PDF and metafile outputs ----
   int trueColour = 0;              // raster buffers of every raster code get 24 bits
+  int smoothRaster = 0;            // RASMOD: the window and raster outputs draw antialiased
+  int transparentPage = 0;         // TRNSPR: a smooth PNG keeps the page transparent
 };
 
 }  // namespace miralt::detail

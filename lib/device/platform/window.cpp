@@ -220,37 +220,6 @@ WindowStatus qqwini(int mode, int x, int y, int w, int h, int depth, int screenM
   return openDisplay(s, mode, x, y, w, h) ? WindowStatus::Shown : WindowStatus::NoDisplay;
 }
 
-void qqwclr(int value) {
-  if (RasterBuffer* page = qqwraster()) page->qqvclr(value);
-}
-
-void qqwvlt(const int* table, int n) {
-  if (RasterBuffer* page = qqwraster()) page->qqvvlt(table, n), screen().stale = true;
-}
-
-void qqwdrw(int x, int y, int pen) {
-  ScreenWindow& s = screen();
-  if (!s.page) return;
-  s.page->qqvdrw(x, y, pen);
-  if (pen == 2) s.stale = true;
-}
-
-void qqwpol2(const int* x, const int* y, int n) {
-  if (RasterBuffer* page = qqwraster()) page->qqvpol(x, y, n), screen().stale = true;
-}
-
-void qqwfll(int x, int y, int w, int h, int value) {
-  if (RasterBuffer* page = qqwraster()) page->qqvfll(x, y, w, h, value), screen().stale = true;
-}
-
-void qqwclp(int x1, int y1, int x2, int y2, bool on) {
-  if (RasterBuffer* page = qqwraster()) page->qqvclp(x1, y1, x2, y2, on);
-}
-
-void qqwers() {
-  if (RasterBuffer* page = qqwraster()) page->qqvers(), screen().stale = true;
-}
-
 // Runs one exchange with the server; false when the connection was lost during it.
 template <typename Exchange>
 bool talk(Exchange exchange) {
@@ -267,6 +236,7 @@ bool talk(Exchange exchange) {
 void qqwsbf() {
   ScreenWindow& s = screen();
   if (!s.display) return;
+  s.stale = true;
   // Take the pending events now, so a covered window is repainted while the program works.
   const bool alive = talk([&s] {
     while (XPending(s.display) > 0) {
@@ -280,16 +250,12 @@ void qqwsbf() {
   if (!alive) closeDisplay(s);
 }
 
-void qqwnnp() {
-  qqwers();
-  qqwsbf();
-}
-
 RasterBuffer* qqwraster() { return screen().page.get(); }
 
 void qqwfin() {
   ScreenWindow& s = screen();
   if (s.display) {
+    s.stale = true;
     talk([&s] {
       paintAll(s);
       XFlush(s.display);
