@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The library exports what this header declares and nothing else.
+#pragma GCC visibility push(default)
+
 namespace miralt {
 
 // ---- Library core: versions, warnings, character utilities -----------------------------
@@ -116,3 +119,5 @@ void SWAPI4(std::int32_t* iray, int n);
 void SWAPI2(std::int16_t* iray, int n);
 
 }  // namespace miralt
+
+#pragma GCC visibility pop

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "core/warnings.h"
+#include "miralt.h"
 
 namespace miralt::detail {
 
