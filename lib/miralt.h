@@ -63,6 +63,42 @@ void LINTYP(int ntyp);  // dash pattern 0 (solid) to 7
 void MYLINE(const int* nray, int n);  // own pattern: lengths of pen down and up in turn
 void LINWID(int nwidth);
 
+// ---- Marker symbols ------------------------------------------------------------------------
+// Symbols 0 to 27: open and filled circle, square, triangles, diamond, star, hexagon,
+// pentagon; plus, cross, asterisk, dot, bars (tools/symbol_page shows them all).
+void SYMBOL(int nsym, int nx, int ny);  // symbol nsym centred at a plot coordinate
+void SYMSIZ(int nsize);  // symbol size in plot units (default: the default character height)
+void CRVMOD(std::string_view ckey);  // curves as "LINE" (default), "SYMBOL" or "BOTH"
+void CRVSYM(int nsym);  // symbol of the next curves
+void SYMINC(int n);     // a symbol on every n-th point of a curve
+
+// ---- Legends ------------------------------------------------------------------------------
+// Every CURVE records an entry (1 to 100) with its colour, dashes, width and symbol.
+void LEGTXT(std::string_view cstr, int n);  // text of entry n; entries without text stay out
+void LEGTIT(std::string_view cstr);  // title line above the entries
+void LEGPOS(std::string_view ckey);  // "UR" (default), "UL", "LR", "LL" inside, "RIGHT" outside
+void LEGXY(int nx, int ny);  // upper left corner of the legend at a plot coordinate
+void LEGFRM(int nthk);  // frame thickness; 0 no frame
+void LEGBGD(int nclr);  // background colour; -1 none
+void LEGEND();  // draws the legend into the axis system
+void LEGRES();  // forgets the entries and their texts
+
+// ---- Error bars and bar graphs ------------------------------------------------------------
+// Vertical error bars from y - elow to y + ehigh with caps and the curve symbol; ERRBRX
+// the same horizontally, from x - elow to x + ehigh.
+void ERRBAR(const float* xray, const float* yray, const float* elow, const float* ehigh, int n);
+void ERRBRX(const float* xray, const float* yray, const float* elow, const float* ehigh, int n);
+// Bars from y1 to y2 centred at x, filled with the current pattern and outlined.
+void BARS(const float* xray, const float* y1ray, const float* y2ray, int n);
+void BARWTH(float xwidth);  // bar width in user units; 0: 0.8 of the smallest spacing
+void BARDIR(std::string_view ckey);  // "VERT" (default) or "HORI": bars along the x axis
+
+// ---- Panels ---------------------------------------------------------------------------------
+// Axis position and length for panel k (1 to nrows * ncols, row by row from the upper
+// left) so that the grid of axis systems with labels, names and titles fits the page.
+void PANEL(int nrows, int ncols, int k);
+void PANMRG(int nleft, int nright, int ntop, int nbottom);  // page margins of the panel grid
+
 // ---- Area fill ------------------------------------------------------------------------------
 void SHDPAT(int ipat);  // fill pattern: 0 to 17 built in (16 solid), or a coded hatch
 void AREAF(const int* nx, const int* ny, int n);

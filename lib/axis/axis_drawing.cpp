@@ -5,6 +5,7 @@
 
 #include "axis/dates.h"
 #include "axis/labels.h"
+#include "axis/mark_range.h"
 #include "axis/number_text.h"
 #include "core/state.h"
 #include "core/text_utils.h"
@@ -79,6 +80,7 @@ void MARKX(float a, float e, float or_, float step, int nl, int lminor, int lmaj
   if (interval != 0) {
     float nominal = 0.f;
     const int n = JQQNLB(a, e, interval);
+    if (n >= kMaxMarks) return warnTooManyMarks();
     for (int k = 0; k <= n; ++k) {
       const float along = f * (QQXLAB(a, e, nominal, k, interval) - a);
       const int p = static_cast<int>(xAxis ? static_cast<float>(nx) + 0.5f + along
@@ -89,11 +91,11 @@ void MARKX(float a, float e, float or_, float step, int nl, int lminor, int lmaj
   }
 
   const float d = step / static_cast<float>(ntic);
-  const int k1 = count((or_ - a) / d);
-  const int k2 = count((e - or_) / d);
+  const MarkRange range = marksWithin(a, e, or_, d);
+  if (!range.fits()) return warnTooManyMarks();
   const float p0 = xAxis ? static_cast<float>(nx) + 0.5f + f * (or_ - a)
                          : static_cast<float>(ny) + 0.5f - f * (or_ - a);
-  for (long long k = -static_cast<long long>(k1); k <= k2; ++k) {
+  for (long long k = range.first; k <= range.last; ++k) {
     const float shift = static_cast<float>(k) * f * d;
     const int p = static_cast<int>(xAxis ? p0 + shift : p0 - shift);
     if (k % ntic == 0) {
@@ -150,6 +152,22 @@ void NAMEX(std::string_view cname, int nl, int iflag, int nx, int ny, int labext
   }
 }
 
+namespace {
+
+// Whether the ticks and labels of the axis stay within the most that one axis draws.
+bool axisMarksFit(float a, float e, float or_, float step, int iax) {
+  const AxisSettings& s = state().axis.axes[static_cast<std::size_t>(iax - 1)];
+  const int interval = state().axis.dateForms[static_cast<std::size_t>(iax - 1)].tickInterval;
+  if (s.ticks > 0) {
+    const bool fit = interval != 0 ? JQQNLB(a, e, interval) < kMaxMarks
+                                   : marksWithin(a, e, or_, step / static_cast<float>(s.ticks)).fits();
+    if (!fit) return false;
+  }
+  return s.labelType == 0 || labelsFit(a, e, or_, step, iax);
+}
+
+}  // namespace
+
 void DAXIS(float a, float e, float or_, float step, int nl, std::string_view cname, int iflag,
            int nx, int ny, int iscal, int iax) {
   AxisState& st = state().axis;
@@ -161,15 +179,17 @@ void DAXIS(float a, float e, float or_, float step, int nl, std::string_view cna
     const AxisColour c(s.colours[0], saved);
     LINEQQ(nx, ny, xAxis ? nx + nl - 1 : nx, xAxis ? ny : ny - nl + 1);
   }
-  {
-    const AxisColour c(s.colours[1], saved);
-    MARKX(a, e, or_, step, nl, st.minorTick, st.majorTick, s.ticks, nx, ny, iscal,
-          s.tickPosition, iax);
-  }
   int labext = 0;
-  {
+  if (axisMarksFit(a, e, or_, step, iax)) {
+    {
+      const AxisColour c(s.colours[1], saved);
+      MARKX(a, e, or_, step, nl, st.minorTick, st.majorTick, s.ticks, nx, ny, iscal,
+            s.tickPosition, iax);
+    }
     const AxisColour c(s.colours[2], saved);
     LABELX(a, e, or_, step, nl, iflag, nx, ny, labext, iscal, iax);
+  } else {
+    warnTooManyMarks();
   }
   {
     const AxisColour c(s.colours[3], saved);

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "axis/legend_state.h"
+
 namespace miralt::detail {
 
 // Settings of one axis (x, y, z). Distances and tick lengths are magnitudes except while
@@ -114,6 +116,10 @@ struct AxisState {
   int titlePosition = 0;          // 0 above the axis system
   int titleDistance = 0;
   float titleSpacing = 0.f;
+
+  // ---- Legend (legend.cpp) and panels (panels.cpp)
+  LegendState legend;
+  std::array<int, 4> panelMargins{60, 60, 60, 60};  // left, right, top, bottom, PANEL
 
   // ---- Date labels (dates.h)
   BaseDate baseDate;

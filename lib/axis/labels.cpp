@@ -6,6 +6,7 @@
 #include "axis/axis_drawing.h"
 #include "axis/axis_parameters.h"
 #include "axis/dates.h"
+#include "axis/mark_range.h"
 #include "axis/number_text.h"
 #include "core/level.h"
 #include "core/state.h"
@@ -63,6 +64,17 @@ class LabelValues {
   int steps() const {
     return interval_ != 0 ? JQQNLB(a_, e_, interval_) : labelSteps(e_, or_, step_);
   }
+  // Narrows the label numbers first to last to those within the axis; false when more
+  // than one axis draws are left.
+  bool within(int& first, int& last) const {
+    if (interval_ == 0) {
+      const MarkRange inside = marksWithin(a_, e_, or_, step_);
+      if (!inside.countable) return false;
+      first = static_cast<int>(std::max<long long>(first, inside.first));
+      last = static_cast<int>(std::min<long long>(last, inside.last));
+    }
+    return last < first || last - static_cast<long long>(first) < kMaxMarks;
+  }
   float value(int i) const {
     if (interval_ == 0) return or_ + static_cast<float>(i) * step_;
     float nominal = 0.f;
@@ -108,8 +120,15 @@ std::string GLABXY(float v, int i, int iscal, int iax) {
   return text;
 }
 
-void MAXNUY(float e, float or_, float step, int iax, int& nmax) {
-  const AxisState& a = state().axis;
+bool labelsFit(float a, float e, float or_, float step, int iax) {
+  const LabelValues values(a, e, or_, step, iax);
+  int first = 0, last = 0, inc = 1;
+  ENDPAR(values.steps(), settings(iax).labelRange, first, last, inc);
+  return values.within(first, last);
+}
+
+void MAXNUY(float a, float e, float or_, float step, int iax, int& nmax) {
+  const AxisState& st = state().axis;
   const AxisSettings& s = settings(iax);
   const int iscal = s.scaling;
   const ExponentMode mode(usesExponentMode(s, iscal));
@@ -117,9 +136,10 @@ void MAXNUY(float e, float or_, float step, int iax, int& nmax) {
   int first = 0, last = 0, inc = 1;
   ENDPAR(values.steps(), s.labelRange, first, last, inc);
   nmax = 0;
+  if (!LabelValues(a, e, or_, step, iax).within(first, last)) return;
   for (long long i = first; i <= last; i += std::max(inc, 1)) {
     const float v = values.value(static_cast<int>(i));
-    if (a.crossed != 0 && v < 0.f) continue;
+    if (st.crossed != 0 && v < 0.f) continue;
     nmax = std::max(nmax, NLMESS(GLABXY(v, static_cast<int>(i), iscal, iax)));
   }
 }
@@ -140,6 +160,7 @@ void LABELX(float a, float e, float or_, float step, int nl, int iflag, int nx, 
   if (s.labelPosition == 1) --steps;
   int first = 0, last = 0, inc = 1;
   ENDPAR(steps, s.labelRange, first, last, inc);
+  if (!values.within(first, last)) return;
 
   if (s.autoDigits == 1 && st.scale[static_cast<std::size_t>(iax - 1)].automatic == 0 &&
       s.kind != kDateAxis)
@@ -154,7 +175,7 @@ void LABELX(float a, float e, float or_, float step, int nl, int iflag, int nx, 
     labext = raised ? static_cast<int>(static_cast<float>(h) * 1.4f + 0.5f) : h;
     row = iflag == 0 ? q + (raised ? static_cast<int>(static_cast<float>(h) * 0.4f) : 0) : q - h;
   } else if (xAxis == vertical) {  // labels lying across the axis: as deep as the widest
-    MAXNUY(e, or_, step, iax, labext);
+    MAXNUY(a, e, or_, step, iax, labext);
   } else {
     labext = h;
   }

@@ -6,6 +6,7 @@
 #include "core/output_selection.h"
 #include "core/state.h"
 #include "core/warnings.h"
+#include "line/curve.h"
 #include "device/device_factory.h"
 #include "image/image_state.h"
 #include "miralt.h"
@@ -115,6 +116,7 @@ void RESALL() {
   resetLineState();
   SHDPAT(0);
   resetTextState();
+  resetSymbolSize();
   resetImageState();
 }
 

@@ -4,6 +4,9 @@
 // switches on device codes where a virtual call can do.
 
 #include <cstdint>
+#include <span>
+
+#include "device/symbol_shapes.h"
 
 namespace miralt::detail {
 
@@ -44,6 +47,14 @@ class Device {
 
   // DAREAF fast path for the solid pattern: a closed polygon in plot coordinates, n >= 3.
   virtual bool fillPolygon(const float* /*x*/, const float* /*y*/, int /*n*/) { return false; }
+
+  // DSYMBL fast path: a marker symbol centred at (x, y) in plot coordinates, `half` plot
+  // units from its centre to its edges, solid and one pixel wide in the current colour,
+  // clipped by the device's clipping rectangle. False when it must be drawn with lines.
+  virtual bool symbol(std::span<const SymbolPart> /*parts*/, float /*x*/, float /*y*/,
+                      float /*half*/) {
+    return false;
+  }
 
   // IMGFIN on PDF: w x h pixels (R, G, B bytes, rows from the top) over the plot rectangle
   // (x, y, width, height); with maskWhite white pixels stay transparent.

@@ -97,6 +97,16 @@ bool PixelDevice::fillPolygon(const float* x, const float* y, int n) {
   return true;
 }
 
+bool PixelDevice::symbol(std::span<const SymbolPart> parts, float x, float y, float half) {
+  if (painter_) return false;
+  const float s = state().device.scale;
+  symbolInPixels(
+      parts, toDevice(s, x), toDevice(s, y), s * half,
+      [&](int px, int py) { page_->qqvlin(px, py, px, py); },
+      [&](const int* px, const int* py, int n) { page_->qqvpol(px, py, n); });
+  return true;
+}
+
 void PixelDevice::clip(int x1, int y1, int x2, int y2, bool on) {
   const float s = state().device.scale;
   if (!painter_) {

@@ -18,6 +18,8 @@ class PixelDevice : public Device {
   void lineWidth(int width) override;
   bool fillBox(int x, int y, int w, int h, int value, Rgb rgb) override;
   bool fillPolygon(const float* x, const float* y, int n) override;
+  // Exact pages draw symbols pixel by pixel; smooth ones leave them to lines and fills.
+  bool symbol(std::span<const SymbolPart> parts, float x, float y, float half) override;
   void clip(int x1, int y1, int x2, int y2, bool on) override;
   void erase() override;
   // The page with everything drawn so far.

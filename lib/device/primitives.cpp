@@ -1,9 +1,13 @@
 #include "device/primitives.h"
 
+#include <algorithm>
+#include <cmath>
+#include <new>
 #include <vector>
 
 #include "colour/colour.h"
 #include "core/state.h"
+#include "core/warnings.h"
 #include "line/area_fill.h"
 #include "line/pipeline.h"
 
@@ -34,6 +38,15 @@ Colour decode(int value) {
     c.rgb = {r, g, b};
   }
   return c;
+}
+
+// Fills reach the output cut to the page widened by a page on every side: what lies beyond
+// can never show, and cutting there keeps the work and the numbers in the files bounded
+// while every fill that stays near the page goes out exactly as given.
+Box drawingBox() {
+  const PageState& p = state().page;
+  const auto m = static_cast<float>(std::max(p.nxp, p.nyp));
+  return {-m, -m, static_cast<float>(p.nxp) + m, static_cast<float>(p.nyp) + m};
 }
 
 }  // namespace
@@ -67,17 +80,27 @@ void DBOX(int nx, int ny, int nw, int nh, int iclr) {
   if (!dev || nw <= 0 || nh <= 0) return;
   // A pending line is finished in its own colour before the box's colour can take over.
   QQSTRK();
-  if (dev->fillBox(nx, ny, nw, nh, iclr, decode(iclr).rgb)) return;
+  const Box page = drawingBox();
+  const auto x1 = std::max<long long>(nx, static_cast<long long>(page.xmin));
+  const auto y1 = std::max<long long>(ny, static_cast<long long>(page.ymin));
+  const auto x2 = std::min(static_cast<long long>(nx) + nw, static_cast<long long>(page.xmax));
+  const auto y2 = std::min(static_cast<long long>(ny) + nh, static_cast<long long>(page.ymax));
+  if (x1 >= x2 || y1 >= y2) return;
+  if (dev->fillBox(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
+                   static_cast<int>(y2 - y1), iclr, decode(iclr).rgb))
+    return;
   // Without a fill of its own the output gets adjacent lines, one plot unit apart, drawn
-  // as one zigzag path that steps down along the box edges.
+  // as one zigzag path that steps down along the box edges; rows keep the direction that
+  // they have in the whole box.
   QQSCLR(iclr);
-  const float left = static_cast<float>(nx), right = static_cast<float>(nx + nw - 1);
-  XJDRAW(left, static_cast<float>(ny), 3);
-  for (int i = 0; i < nh; ++i) {
-    const float y = static_cast<float>(ny + i);
-    const bool leftwards = i % 2 == 1;
-    if (i > 0) XJDRAW(leftwards ? right : left, y, 2);
-    XJDRAW(leftwards ? left : right, y, 2);
+  const auto left = static_cast<float>(x1), right = static_cast<float>(x2 - 1);
+  const long long first = y1 - ny, rows = y2 - ny;
+  const auto start = [&](long long i) { return i % 2 == 1 ? right : left; };
+  XJDRAW(start(first), static_cast<float>(y1), 3);
+  for (long long i = first; i < rows; ++i) {
+    const auto y = static_cast<float>(ny + i);
+    if (i > first) XJDRAW(start(i), y, 2);
+    XJDRAW(i % 2 == 1 ? left : right, y, 2);
   }
 }
 
@@ -86,9 +109,27 @@ void DAREAF(const float* xray, const float* yray, int n) {
   Device* dev = device();
   if (!dev || n < 3) return;
   const State& st = state();
+  const float sx = st.page.originShiftX, sy = st.page.originShiftY;
+  // Vertices far off the page are cut away first (in the coordinates before the shift).
+  const Box page = drawingBox();
+  const Box box{page.xmin - sx, page.ymin - sy, page.xmax - sx, page.ymax - sy};
+  std::vector<float> cutX, cutY;
+  for (int i = 0; i < n; ++i) {
+    if (!std::isfinite(xray[i]) || !std::isfinite(yray[i])) return;
+    if (box.contains(xray[i], yray[i])) continue;
+    try {
+      clipPolygon(xray, yray, n, box, cutX, cutY);
+    } catch (const std::bad_alloc&) {
+      WARNIN(53);
+      return;
+    }
+    if (cutX.size() < 3) return;
+    xray = cutX.data(), yray = cutY.data();
+    n = static_cast<int>(cutX.size());
+    break;
+  }
   if (st.line.fill.pattern == kSolidPattern && st.core.level != 3) {
     // The device fill sees the points as the lines do: with the page-origin shift.
-    const float sx = st.page.originShiftX, sy = st.page.originShiftY;
     if (sx == 0.f && sy == 0.f) {
       if (dev->fillPolygon(xray, yray, n)) return;
     } else {

@@ -16,6 +16,9 @@ void QPSBUF(std::string_view text);       // PostScript line buffer
 void DBOX(int nx, int ny, int nw, int nh, int iclr);
 void DAREAF(const float* xray, const float* yray, int n);
 void DFRAME(int nx, int ny, int nw, int nh, int nthk, float angle);
+// Marker symbol nsym centred at (x, y) in plot coordinates, in the current colour and
+// symbol size; symbols out of range and points that are not finite draw nothing.
+void DSYMBL(int nsym, float x, float y);
 
 void GBYT01(int i2, int& ilo, int& ihi);
 void GBYT03(int irgb, int& ir, int& ig, int& ib);

@@ -20,20 +20,6 @@ namespace {
 
 constexpr int kWmfCode = 221;
 
-// The dash walk as LINTYP leaves it, kept while dashed hatch lines are drawn.
-struct DashWalk {
-  std::array<int, 10> dash;
-  int count, element, pen, lineType;
-  float remainder;
-
-  static DashWalk save(const LineState& l) {
-    return {l.dash, l.dashCount, l.dashElement, l.dashPen, l.lineType, l.dashRemainder};
-  }
-  void restore(LineState& l) const {
-    l.dash = dash, l.dashCount = count, l.dashElement = element, l.dashPen = pen;
-    l.lineType = lineType, l.dashRemainder = remainder;
-  }
-};
 
 // Hatches one family of lines at the given angle in degrees.
 void hatchFamily(const float* xray, const float* yray, int n, int angle, float* wx, float* wy) {

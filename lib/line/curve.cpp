@@ -39,9 +39,9 @@ void CURVE(const float* xray, const float* yray, int n) {
   if (JQQLEV(2, 3, "CURVE") != 0) return;
   LineState& l = state().line;
   CurveState& c = l.curve;
-  if (n <= 0 || (n == 1 && c.symbols == 0)) return WARNIN(2);
+  if (n <= 0 || (n == 1 && c.symbols == kLinesOnly)) return WARNIN(2);
   if (JQQLOG(xray, yray, n) != 0) return;
-  c.legendPending = 0;  // no legend records entries in this library
+  recordLegendEntry();
   CHKSCL(xray, yray, n);
 
   const int colour = state().colour.current;
@@ -49,6 +49,7 @@ void CURVE(const float* xray, const float* yray, int n) {
   const float r = l.resolution;
   int passes = static_cast<int>(static_cast<float>(c.thickness) * r + 0.5f);
   if (passes < 1) passes = 1;
+  if (c.symbols == kSymbolsOnly) passes = 0;
   float xp = 0.f, yp = 0.f;
   for (int i = 1; i <= passes; ++i) {
     const int side = (i % 2 == 0 ? 1 : -1) * (i / 2);
@@ -62,6 +63,7 @@ void CURVE(const float* xray, const float* yray, int n) {
     }
   }
   l.parallelOffset = 0.f;
+  if (c.symbols != kLinesOnly) drawCurveSymbols(xray, yray, n);
   SCLPAX(1);
   if (state().colour.current != colour) SETCLR(colour);
 

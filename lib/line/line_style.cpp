@@ -58,6 +58,7 @@ void resetLineState() {
   l.capMode = 0;
   l.mitreLimit = 5.f;
   l.curve = CurveState{};
+  l.bars = BarState{};
   LINTYP(0);
   LINWID(1);
 }

@@ -162,10 +162,32 @@ void QQLCAP(float x, float y, float r, float a, float& xout, float& yout) {
   }
 }
 
+namespace {
+
+int outlinePixels(const LineState& l) {
+  return static_cast<int>(static_cast<float>(l.width) * l.resolution + 0.5f);
+}
+
+float pixelSize() {
+  Device* device = state().device.device.get();
+  return device && device->raster() && state().device.scale > 0.f ? 1.f / state().device.scale
+                                                                  : 0.f;
+}
+
+}  // namespace
+
+float outlineReach() {
+  const LineState& l = state().line;
+  const int m = outlinePixels(l);
+  if (m <= 1) return 0.f;
+  const float halfWidth = static_cast<float>(m) * 0.5f / l.resolution;
+  return halfWidth * std::fmax(1.f, 2.f * l.mitreLimit) + pixelSize();
+}
+
 void strokeOutlines(const float* x, const float* y, int n, bool startJoined, bool endJoined) {
   const LineState& l = state().line;
   const float r = l.resolution;
-  const int m = static_cast<int>(static_cast<float>(l.width) * r + 0.5f);
+  const int m = outlinePixels(l);
   if (m <= 1 || n < 2) return;
 
   Outline o;
@@ -193,10 +215,7 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
 
   // On pixel outputs the outlines stay within half a pixel of each other, and each body
   // gets a copy one pixel nearer the centre (see thickenBodies).
-  Device* device = state().device.device.get();
-  const float pixel = device && device->raster() && state().device.scale > 0.f
-                          ? 1.f / state().device.scale
-                          : 0.f;
+  const float pixel = pixelSize();
   float step = kOutlineStep / r;
   if (pixel > 0.f) step = std::fmin(step, 0.5f * pixel);
   const bool closed = o.closed();

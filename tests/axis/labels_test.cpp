@@ -142,11 +142,11 @@ TEST_F(LabelsTest, MonthlyDateAxisPutsTicksAndLabelsOnTheFirstOfEachMonth) {
 TEST_F(LabelsTest, WidestLabelOfAnAxis) {
   openExample();
   int widest = 0;
-  detail::MAXNUY(1.f, -1.f, 0.5f, 2, widest);
+  detail::MAXNUY(-1.f, 1.f, -1.f, 0.5f, 2, widest);
   const int positive = std::max({NLMESS("0.0"), NLMESS("0.5"), NLMESS("1.0")});
   EXPECT_EQ(widest, std::max({NLMESS("-1.0"), NLMESS("-0.5"), positive}));
   detail::state().axis.crossed = 1;  // negative labels are not measured
-  detail::MAXNUY(1.f, -1.f, 0.5f, 2, widest);
+  detail::MAXNUY(-1.f, 1.f, -1.f, 0.5f, 2, widest);
   EXPECT_EQ(widest, positive);
   detail::state().axis.crossed = 0;
   finish();
