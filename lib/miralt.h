@@ -24,14 +24,31 @@ void METAFL(std::string_view cfmt);  // the output: "CONS", "XWIN", "PNG", "PDF"
 void SCRMOD(std::string_view cmode);  // "AUTO", "REVERS", "NOREVERS", "ERASE", "NOERASE"
 void SETFIL(std::string_view cfile);  // name of the plot file
 void FILMOD(std::string_view cmode);  // existing plot file: "VERS", "DELE", "BREA"
-void RASMOD(std::string_view ckey);  // window and raster outputs: "EXACT" pixels or "SMOOTH"
-void TRNSPR(std::string_view ckey);  // "ON": a smooth PNG has a transparent page; "OFF"
 void MIRINI();  // opens the output: level 0 to 1
 void MIRFIN();  // closes the output and the plot file: back to level 0
 void RESALL();  // every parameter back to its default
 void PAGERA();  // a border round the page
 void ERASE();
 void SENDBF();  // shows or writes what is buffered
+
+// ---- Page and output: settings of the run, before MIRINI; MIRINI keeps them --------------
+// Page format: "DA4L" (A4 landscape, default), "DA4P", "DA3L", "DA3P", "DA5L", "DA5P",
+// "USAL", "USAP" (US letter); portrait pages come out portrait on every output.
+void PAGFMT(std::string_view ckey);
+void PAGSIZ(int nw, int nh);  // an own page size in plot units (0.1 mm), 2 to 49999
+void PIXSIZ(int nw, int nh);  // pixel size of raster outputs; the page is fitted into it
+void TRUCLR(std::string_view ckey);  // "ON": 24-bit buffers for every raster output; "OFF"
+void RASMOD(std::string_view ckey);  // window and raster outputs: "EXACT" pixels or "SMOOTH"
+void TRNSPR(std::string_view ckey);  // "ON": a smooth PNG has a transparent page; "OFF"
+
+// ---- Messages: settings of the run, at any level; MIRINI keeps them -----------------------
+void WRNMOD(std::string_view ckey);  // warning lines "ON" (default) or "OFF" (still counted)
+void WRNDST(std::string_view ckey);  // warning lines to "STDOUT", "STDERR", "FILE" or "NONE"
+// The error file: its name and "NEW" (a new version each time) or "APPEND".
+void ERRFIL(std::string_view cfile, std::string_view cmode);
+void PROMOD(std::string_view ckey);  // run protocol at MIRFIN: "ON", "OFF", "FILE" (error file)
+void CHKMOD(std::string_view ckey);  // "OFF" silences CURVE's lines of points off the scaling
+void GETWRN(int& n);  // number of warnings since MIRINI
 
 // ---- Axis parameters and systems ----------------------------------------------------------
 void AXSPOS(int nxa, int nya);

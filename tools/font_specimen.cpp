@@ -82,10 +82,7 @@ int main(int argc, char** argv) {
   METAFL(argc > 2 ? argv[2] : "PNG");
   SETFIL(argc > 3 ? argv[3] : "font_specimen_" + family + ".png");
   // A raster large enough to judge the strokes: about 0.8 pixels per plot unit.
-  d::PageState& page = d::state().page;
-  page.windowMode = 2;
-  page.givenWindowWidth = 2400;
-  page.givenWindowHeight = 1697;
+  PIXSIZ(2400, 1697);
   MIRINI();
   if (family == "complex") COMPLX();
   const char* names[] = {"Standard", "Greek", "Mathematical symbols", "Italic", "Script",

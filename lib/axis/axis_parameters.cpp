@@ -60,7 +60,6 @@ void resetAxisState() {
   a.background = -1;
 
   a.eps = 1.0e-35f;
-  a.checkScaling = 1;
   a.clipMargin = -1;
   a.savedClip = {0, 0, state().page.nxp, state().page.nyp};
 

@@ -80,7 +80,6 @@ struct AxisState {
   int polar = 0;
   int polarQuadrants = 0;         // start quadrant count of a polar system
   int polarClockwise = 0;
-  int checkScaling = 0;           // 1: CHKSCL reports points outside the range
   int projectedInto3d = 0;        // 2-D plotting projected into a 3-D plane
 
   // Clipping window of the axis system

@@ -24,16 +24,17 @@ int effectiveScreenMode(int screenMode, int code) {
 
 void setWindowGeometry() {
   PageState& p = state().page;
+  const RunSettings& run = state().run;
   p.windowX = p.windowY = 0;
-  if (p.windowMode == 0) {
+  if (run.windowMode == 0) {
     const bool landscape = p.nxp > p.nyp;
     p.windowWidth = landscape ? 853 : 603;
     p.windowHeight = landscape ? 603 : 853;
     return;
   }
-  if (p.windowMode == 1) p.windowX = p.givenWindowX, p.windowY = p.givenWindowY;
-  p.windowWidth = p.givenWindowWidth;
-  p.windowHeight = p.givenWindowHeight;
+  if (run.windowMode == 1) p.windowX = run.windowX, p.windowY = run.windowY;
+  p.windowWidth = run.windowWidth;
+  p.windowHeight = run.windowHeight;
 }
 
 // Names and opens the plot file of a file output (MIRI02). False after a warning.
@@ -93,14 +94,7 @@ void DEFVAR() {
   setDefaultAxisLayout();
 }
 
-void resetCore() {
-  CoreState& c = state().core;
-  const bool toErrorFile =
-      c.errorDeviceSwitch == 1 || c.errorFileMode != 0 || state().device.plotFileUnit == 6;
-  c.messageUnit = toErrorFile ? 17 : 6;
-  c.warningsOn = 1;
-  c.protocolSwitch = 1;
-}
+void resetCore() { state().core.messageUnit = messageUnitOfRun(); }
 
 }  // namespace miralt::detail
 
@@ -131,6 +125,7 @@ void MIRINI() {
     c.formatKeyword = "GKSM";
   }
   c.effectiveScreenMode = effectiveScreenMode(c.screenMode, c.deviceCode);
+  takeRunPage();
   DEFVAR();
   setWindowGeometry();
   if (!prepareOutput()) {

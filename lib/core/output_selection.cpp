@@ -82,18 +82,6 @@ void SETFIL(std::string_view cfile) {
   d.plotFileNameGiven = 1;
 }
 
-void RASMOD(std::string_view ckey) {
-  if (JQQLEV(0, 0, "RASMOD") != 0) return;
-  const int i = JQQIND("EXAC+SMOO", 2, ckey);
-  if (i > 0) state().device.smoothRaster = i - 1;
-}
-
-void TRNSPR(std::string_view ckey) {
-  if (JQQLEV(0, 0, "TRNSPR") != 0) return;
-  const int i = JQQIND("ON  +OFF ", 2, ckey);
-  if (i > 0) state().device.transparentPage = i == 1;
-}
-
 void FILMOD(std::string_view cmode) {
   JQQLEV(0, 3, "FILMOD");
   const int i = JQQIND("VERS+DELE+BREA", 3, cmode);

@@ -17,11 +17,6 @@ struct DeviceState {
   int plotFileNameGiven = 0;
   int plotFileUnit = 0;            // 15 plot file, 6 console
   RecordBuffer records;            // the plot file of the record-oriented outputs
-
-  // ---- Screen, raster, PDF and metafile outputs ----
-  int trueColour = 0;              // raster buffers of every raster code get 24 bits
-  int smoothRaster = 0;            // RASMOD: the window and raster outputs draw antialiased
-  int transparentPage = 0;         // TRNSPR: a smooth PNG keeps the page transparent
 };
 
 }  // namespace miralt::detail

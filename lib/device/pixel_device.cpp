@@ -5,14 +5,11 @@
 #include "core/state.h"
 #include "device/pixel_mapping.h"
 #include "device/platform/raster_buffer.h"
+#include "device/window_scale.h"
 
 namespace miralt::detail {
 
 namespace {
-
-// The thinnest smooth line, in plot units: one pixel of the default 853 x 603 raster, so
-// that it keeps its width on paper at every pixel size.
-constexpr float kThinWidth = 2969.f / 852.f;
 
 // A plot coordinate as a smooth pixel position: the exact mode's pixel (i, j) is the
 // square around (i + 0.5, j + 0.5).
@@ -20,21 +17,25 @@ double toPixel(float scale, float v) { return static_cast<double>(scale) * v + 0
 
 }  // namespace
 
-int pageDepth(int exactDepth) { return state().device.smoothRaster ? 32 : exactDepth; }
+int pageDepth(int exactDepth) { return state().run.smoothRaster ? 32 : exactDepth; }
 
 void PixelDevice::drawOn(RasterBuffer* page) {
   painter_.reset();
   page_ = page;
   if (page && page->smooth()) painter_ = std::make_unique<SmoothPainter>(*page);
+  // The thinnest line is a pixel of the window's raster of this page, so that it keeps its
+  // width on paper at every pixel size.
+  const PageState& p = state().page;
+  thinWidth_ = 1.f / windowScale(p.windowWidth, p.windowHeight);
 }
 
 StrokeStyle PixelDevice::strokeStyle() const {
   const LineState& l = state().line;
   StrokeStyle s;
-  const float units = std::max(static_cast<float>(width_), kThinWidth);
+  const float units = std::max(static_cast<float>(width_), thinWidth_);
   s.width = static_cast<double>(units) * state().device.scale;
   // Thin lines and the strokes of text have the round ends of a pen.
-  if (static_cast<float>(width_) > kThinWidth && !l.roundEnds) {
+  if (static_cast<float>(width_) > thinWidth_ && !l.roundEnds) {
     s.cap = l.capMode == 1 ? LineCap::Round : l.capMode == 2 ? LineCap::Square : LineCap::Butt;
     s.roundJoin = false;
     s.mitreLimit = 2.0 * l.mitreLimit;

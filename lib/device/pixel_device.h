@@ -38,6 +38,7 @@ class PixelDevice : public Device {
   RasterBuffer* page_ = nullptr;
   std::unique_ptr<SmoothPainter> painter_;
   int width_ = 1;  // LINWID's width
+  float thinWidth_ = 1.f;  // the thinnest smooth line in plot units
   std::vector<int> polygonX_, polygonY_;
   std::vector<double> polygonXY_;
 };

@@ -22,8 +22,9 @@ bool ScreenDevice::start() {
   const int depth = pageDepth(24);
   device.colourDepth = depth == 32 ? 24 : 8;
   int w = 0, h = 0;
-  const WindowStatus status = qqwini(page.windowMode, page.windowX, page.windowY, page.windowWidth,
-                                     page.windowHeight, depth, state().core.effectiveScreenMode, w, h);
+  const WindowStatus status = qqwini(state().run.windowMode, page.windowX, page.windowY,
+                                     page.windowWidth, page.windowHeight, depth,
+                                     state().core.effectiveScreenMode, w, h);
   if (status == WindowStatus::NoMemory) {
     WARNIN(53);
     return false;

@@ -181,7 +181,7 @@ TEST_F(ScreenDeviceTest, WindowShowsThePageAndClosesAsTheUserClosesIt) {
 TEST_F(ScreenDeviceTest, SmoothWindowShowsItsAntialiasedPage) {
   Observer observer;
   ASSERT_NE(observer.display(), nullptr);
-  state().device.smoothRaster = 1;
+  state().run.smoothRaster = 1;
   ScreenDevice screen(80);
   ASSERT_TRUE(screen.start());
   screen.colour(0x010000FF, -1, {255, 0, 0});

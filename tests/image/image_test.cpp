@@ -198,7 +198,7 @@ TEST_F(ImageTest, WholeImagesNeedAScreenOrRasterOutput) {
 void checkPostScriptImage(bool portrait) {
   METAFL("POST");
   SETFIL("image.ps");
-  if (portrait) std::swap(state().page.width, state().page.height);
+  if (portrait) PAGFMT("DA4P");
   MIRINI();
   IMGINI();
   const RasterBuffer& b = *imagePixels();
@@ -262,7 +262,7 @@ void checkPostScriptImage(bool portrait) {
 void checkPdfImage(bool portrait, bool maskWhite) {
   METAFL("PDF");
   SETFIL("image.pdf");
-  if (portrait) std::swap(state().page.width, state().page.height);
+  if (portrait) PAGFMT("DA4P");
   MIRINI();
   const int nxp = state().page.nxp, nyp = state().page.nyp;
   SETRGB(0.f, 0.f, 1.f);

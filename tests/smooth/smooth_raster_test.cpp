@@ -25,10 +25,11 @@ using testing::runCommand;
 
 class SmoothRasterTest : public testing::DeviceTest {
  protected:
-  // A smooth page in memory, black, of w x h pixels, drawing in white.
-  RasterDevice& open(int w = 853, int h = 603) {
-    state().device.smoothRaster = 1;
-    state().page.windowWidth = w, state().page.windowHeight = h;
+  // A smooth page in memory, black, drawing in white; of the window's size or, with w
+  // and h, of that pixel size.
+  RasterDevice& open(int w = 0, int h = 0) {
+    state().run.smoothRaster = 1;
+    state().run.pixelWidth = w, state().run.pixelHeight = h;
     device_ = std::make_unique<RasterDevice>(603);
     EXPECT_TRUE(device_->start());
     device_->lineWidth(1);
@@ -88,7 +89,7 @@ TEST_F(SmoothRasterTest, WidthsFollowTheResolution) {
   for (int width : {1, 25}) {
     SCOPED_TRACE(width);
     double onPaper[2];
-    const int sizes[2][2] = {{853, 603}, {3000, 2121}};
+    const int sizes[2][2] = {{0, 0}, {3000, 2121}};
     for (int k = 0; k < 2; ++k) {
       RasterDevice& d = open(sizes[k][0], sizes[k][1]);
       d.lineWidth(width);
@@ -172,14 +173,14 @@ TEST_F(SmoothRasterTest, ModesAreSetBeforeInitialisationAndSurviveIt) {
   state().core.level = 0;
   RASMOD("smooth");
   TRNSPR("on");
-  EXPECT_EQ(state().device.smoothRaster, 1);
-  EXPECT_EQ(state().device.transparentPage, 1);
+  EXPECT_EQ(state().run.smoothRaster, 1);
+  EXPECT_EQ(state().run.transparentPage, 1);
   const std::string warned = testing::printed([] {
     RASMOD("BLUR");  // a bad keyword changes nothing
     TRNSPR("MAYBE");
   });
-  EXPECT_EQ(state().device.smoothRaster, 1);
-  EXPECT_EQ(state().device.transparentPage, 1);
+  EXPECT_EQ(state().run.smoothRaster, 1);
+  EXPECT_EQ(state().run.transparentPage, 1);
   EXPECT_NE(warned.find("RASMOD"), std::string::npos) << warned;
   EXPECT_NE(warned.find("TRNSPR"), std::string::npos) << warned;
   testing::printed([] {
@@ -187,11 +188,11 @@ TEST_F(SmoothRasterTest, ModesAreSetBeforeInitialisationAndSurviveIt) {
     MIRINI();
     EXPECT_TRUE(state().device.device->raster()->smooth());
     RASMOD("EXACT");  // too late: level 1
-    EXPECT_EQ(state().device.smoothRaster, 1);
+    EXPECT_EQ(state().run.smoothRaster, 1);
     MIRFIN();
   });
   RASMOD("EXACT");
-  EXPECT_EQ(state().device.smoothRaster, 0);
+  EXPECT_EQ(state().run.smoothRaster, 0);
 }
 
 }  // namespace

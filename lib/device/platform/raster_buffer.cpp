@@ -159,11 +159,18 @@ void RasterBuffer::span(int y, int x1, int x2, Colour c) {
   mark(x1, y, x2, y);
 }
 
+void RasterBuffer::dab(int x, int y) {
+  const int x0 = x - pen_ / 2, y0 = y - pen_ / 2;
+  for (int row = std::max(y0, clipY1_); row < y0 + pen_ && row <= clipY2_; ++row)
+    span(row, x0, x0 + pen_ - 1, current_);
+}
+
 void RasterBuffer::qqvlin(int x1, int y1, int x2, int y2) {
-  if (std::max(x1, x2) < clipX1_ || std::min(x1, x2) > clipX2_ || std::max(y1, y2) < clipY1_ ||
-      std::min(y1, y2) > clipY2_)
+  const int reachOut = pen_ / 2;  // a wide pen reaches past the clipped-away centre line
+  if (std::max(x1, x2) + reachOut < clipX1_ || std::min(x1, x2) - reachOut > clipX2_ ||
+      std::max(y1, y2) + reachOut < clipY1_ || std::min(y1, y2) - reachOut > clipY2_)
     return;
-  if (x1 == x2 && y1 == y2) {  // dense curves hit the same pixel again and again
+  if (x1 == x2 && y1 == y2 && pen_ == 1) {  // dense curves hit the same pixel again and again
     put(x1, y1, current_);
     mark(x1, y1, x1, y1);
     return;
@@ -185,7 +192,9 @@ void RasterBuffer::qqvlin(int x1, int y1, int x2, int y2) {
   int x = x1, y = y1;
   int minX = std::numeric_limits<int>::max(), minY = minX, maxX = -1, maxY = -1;
   for (;;) {
-    if (x >= clipX1_ && x <= clipX2_ && y >= clipY1_ && y <= clipY2_) {
+    if (pen_ > 1) {
+      dab(x, y);
+    } else if (x >= clipX1_ && x <= clipX2_ && y >= clipY1_ && y <= clipY2_) {
       put(x, y, current_);
       minX = std::min(minX, x), maxX = std::max(maxX, x);
       minY = std::min(minY, y), maxY = std::max(maxY, y);

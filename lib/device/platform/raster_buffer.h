@@ -42,6 +42,9 @@ class RasterBuffer {
   void qqvvlt(const int* table, int n);
   // qqvclr: current colour for lines and polygons.
   void qqvclr(int value);
+  // Lines drawn with a square pen of n pixels (1 by default), centred on the line: a finer
+  // buffer of the same page draws its lines as wide as a coarser one does.
+  void setPen(int n) { pen_ = n < 1 ? 1 : n; }
   // qqvlin: line from (x1, y1) to (x2, y2), both end pixels included.
   void qqvlin(int x1, int y1, int x2, int y2);
   // qqvdrw: pen 3 moves to (x, y), pen 2 draws a line there from the previous point (the
@@ -106,6 +109,7 @@ class RasterBuffer {
     if (smooth()) argb_[i] = word(c);
   }
   void span(int y, int x1, int x2, Colour c);  // clipped horizontal run
+  void dab(int x, int y);                      // the pen's square at (x, y), clipped
   void mark(int x1, int y1, int x2, int y2);   // extends the drawn box
 
   int width_, height_;
@@ -121,6 +125,7 @@ class RasterBuffer {
   int clipX1_ = 0, clipY1_ = 0, clipX2_ = 0, clipY2_ = 0;
   int boxX1_ = 0, boxY1_ = 0, boxX2_ = -1, boxY2_ = -1;
   int penX_ = 0, penY_ = 0;
+  int pen_ = 1;
   std::vector<double> crossings_;  // scratch of qqvpol
 };
 
