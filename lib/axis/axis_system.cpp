@@ -47,7 +47,11 @@ int sideExtent(int side, const GrafValues& v, int iax) {
     if (iax == 1 ? vertical : !vertical) MAXNUY(v.a, v.e, v.or_, v.step, iax, labels);
     extent += s.labelDistance + labels;
   }
-  if (setting == 4 && !trimmed(s.name).empty()) extent += s.nameDistance + st.nameHeight;
+  if (setting == 4 && !trimmed(s.name).empty()) {
+    int above = 0, below = 0;
+    nameExtents(s.name, st.nameHeight, above, below);
+    extent += s.nameDistance + above + below;
+  }
   return extent;
 }
 
