@@ -176,6 +176,9 @@ void QQMESS(std::string_view s, int nx, int ny) {
   t.font.selected = 0;
   t.missingGlyph = 0;
   const RealFonts fonts = realFonts();
+  // The pending line keeps its own ends; the text's strokes end round.
+  QQSTRK();
+  state().line.roundEnds = 1;
   if (nx != 999 || ny != 999) {
     const float x0 = static_cast<float>(nx) + state().page.originShiftX;
     const float y0 = static_cast<float>(ny) + state().page.originShiftY;
@@ -215,6 +218,7 @@ void QQMESS(std::string_view s, int nx, int ny) {
   t.penX += raised * t.sinAngle;
   t.penY += raised * t.cosAngle;
   QQSTRK();
+  state().line.roundEnds = 0;
   reportMissingGlyph(s);
   checkOnPage(std::round(t.penX), std::round(t.penY), "Endpoint   (", s);
   if (t.height != t.startHeight) HEIGHT(t.startHeight);
