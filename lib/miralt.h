@@ -38,6 +38,8 @@ void PAGFMT(std::string_view ckey);
 void PAGSIZ(int nw, int nh);  // an own page size in plot units (0.1 mm), 2 to 49999
 void PIXSIZ(int nw, int nh);  // pixel size of raster outputs; the page is fitted into it
 void TRUCLR(std::string_view ckey);  // "ON": 24-bit buffers for every raster output; "OFF"
+void RASMOD(std::string_view ckey);  // window and raster outputs: "EXACT" pixels or "SMOOTH"
+void TRNSPR(std::string_view ckey);  // "ON": a smooth PNG has a transparent page; "OFF"
 
 // ---- Messages: settings of the run, at any level; MIRINI keeps them -----------------------
 void WRNMOD(std::string_view ckey);  // warning lines "ON" (default) or "OFF" (still counted)

@@ -1,4 +1,4 @@
-#include "line/curve.h"
+#include "axis/curve.h"
 
 #include "axis/clipping.h"
 #include "axis/scaling.h"
