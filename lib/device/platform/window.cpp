@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "device/platform/raster_buffer.h"
 
@@ -74,8 +75,10 @@ void refreshImage(ScreenWindow& s) {
   }
   const bool direct = s.image->bits_per_pixel == 32 &&
                       s.image->byte_order == (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
+  std::vector<std::uint8_t> rgb(page.trueColour() ? static_cast<std::size_t>(w) * 3 : 0);
   for (int y = 0; y < h; ++y) {
-    const std::uint8_t* p = page.row(y);
+    const std::uint8_t* p = page.trueColour() ? rgb.data() : page.indexRow(y);
+    if (page.trueColour()) page.rowRgb(y, rgb.data());
     auto* out = reinterpret_cast<std::uint32_t*>(s.image->data + static_cast<std::size_t>(y) * s.image->bytes_per_line);
     for (int x = 0; x < w; ++x) {
       unsigned long v;
@@ -214,40 +217,10 @@ WindowStatus qqwini(int mode, int x, int y, int w, int h, int depth, int screenM
   return openDisplay(s, mode, x, y, w, h) ? WindowStatus::Shown : WindowStatus::NoDisplay;
 }
 
-void qqwclr(int value) {
-  if (RasterBuffer* page = qqwraster()) page->qqvclr(value);
-}
-
-void qqwvlt(const int* table, int n) {
-  if (RasterBuffer* page = qqwraster()) page->qqvvlt(table, n), screen().stale = true;
-}
-
-void qqwdrw(int x, int y, int pen) {
-  ScreenWindow& s = screen();
-  if (!s.page) return;
-  s.page->qqvdrw(x, y, pen);
-  if (pen == 2) s.stale = true;
-}
-
-void qqwpol2(const int* x, const int* y, int n) {
-  if (RasterBuffer* page = qqwraster()) page->qqvpol(x, y, n), screen().stale = true;
-}
-
-void qqwfll(int x, int y, int w, int h, int value) {
-  if (RasterBuffer* page = qqwraster()) page->qqvfll(x, y, w, h, value), screen().stale = true;
-}
-
-void qqwclp(int x1, int y1, int x2, int y2, bool on) {
-  if (RasterBuffer* page = qqwraster()) page->qqvclp(x1, y1, x2, y2, on);
-}
-
-void qqwers() {
-  if (RasterBuffer* page = qqwraster()) page->qqvers(), screen().stale = true;
-}
-
 void qqwsbf() {
   ScreenWindow& s = screen();
   if (!s.display) return;
+  s.stale = true;
   // Take the pending events now, so a covered window is repainted while the program works.
   while (!connectionLost && XPending(s.display) > 0) {
     XEvent e;
@@ -261,16 +234,12 @@ void qqwsbf() {
   if (connectionLost) closeDisplay(s);
 }
 
-void qqwnnp() {
-  qqwers();
-  qqwsbf();
-}
-
 RasterBuffer* qqwraster() { return screen().page.get(); }
 
 void qqwfin(bool wait) {
   ScreenWindow& s = screen();
   if (s.display && wait) {
+    s.stale = true;
     paintAll(s);
     XFlush(s.display);
     // Events are read only when they are there, so a dead connection never blocks a read.

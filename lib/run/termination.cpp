@@ -1,9 +1,9 @@
-#include "core/termination.h"
+#include "run/termination.h"
 
 #include <cstdlib>
 
 #include "core/level.h"
-#include "core/protocol.h"
+#include "run/protocol.h"
 #include "core/state.h"
 #include "core/warnings.h"
 #include "image/image.h"
@@ -66,6 +66,7 @@ void MIRFIN() {
   DeviceState& d = state().device;
   const Ending ending = d.device ? d.device->finish() : Ending{};
   d.device.reset();
+  d.output = nullptr;
   if (!ending.failure.empty()) warnFileError(d.plotFileName, ending.failure);
   state().core.level = 0;
   printProtocol(ending.written ? 1 : 0);
