@@ -42,6 +42,47 @@ constexpr Routine kRoutines[] = {
     {"PAGERA", [](A&) { PAGERA(); }},
     {"ERASE", [](A&) { ERASE(); }},
     {"SENDBF", [](A&) { SENDBF(); }},
+    // Page and output
+    {"PAGFMT", [](A& a) { PAGFMT(a.keyword("DA4L+DA4P+DA3L+DA3P+DA5L+DA5P+USAL+USAP")); }},
+    {"PAGSIZ", [](A& a) { PAGSIZ(a.chance(80) ? a.uniform(-2, 6000) : a.integer(), a.coordinate()); }},
+    {"PAGORG", [](A& a) { PAGORG(a.keyword("UPPE+LOWE")); }},
+    {"WINGEO",
+     [](A& a) {
+       int nw, nh;
+       rectangle(a, nw, nh);
+       WINGEO(a.chance(50) ? -1 : a.coordinate(), a.chance(50) ? -1 : a.coordinate(), nw, nh);
+     }},
+    {"PIXSIZ",
+     [](A& a) {
+       int nw, nh;
+       rectangle(a, nw, nh);
+       PIXSIZ(nw, nh);
+     }},
+    {"FILVER", [](A& a) { FILVER(a.uniform(-1, 8), a.keyword("_   +-   +NONE")); }},
+    {"PSBGND", [](A& a) { PSBGND(a.keyword("BLAC+NONE")); }},
+    {"HPGINI", [](A& a) { HPGINI(a.keyword("ON  +OFF ")); }},
+    {"TRUCLR", [](A& a) { TRUCLR(a.keyword("ON  +OFF ")); }},
+    // Messages
+    {"WRNMOD", [](A& a) { WRNMOD(a.keyword("ON  +OFF ")); }},
+    {"WRNDST", [](A& a) { WRNDST(a.keyword("STDO+STDE+FILE+NONE")); }},
+    {"ERRFIL", [](A& a) { ERRFIL(a.fileName(), a.keyword("NEW +APPE")); }},
+    {"PROMOD", [](A& a) { PROMOD(a.keyword("ON  +OFF +FILE")); }},
+    {"CHKMOD", [](A& a) { CHKMOD(a.keyword("ON  +OFF ")); }},
+    {"GETWRN", [](A&) { int n; GETWRN(n); }},
+    // Scaling and clipping
+    {"AXSTYP", [](A& a) { AXSTYP(a.keyword("LIN +LOG "), a.axes()); }},
+    {"LOGLAB", [](A& a) { LOGLAB(a.keyword("EXPO+POWE+VALU"), a.axes()); }},
+    {"LOGSUB", [](A& a) { LOGSUB(a.real()); }},
+    {"AUTSCL",
+     [](A& a) {
+       const int n = a.count();
+       AUTSCL(a.reals(n), a.reals(n), n);
+     }},
+    {"AUTAXS", [](A& a) { AUTAXS(a.axes()); }},
+    {"GETSCL", [](A& a) { float x[4]; GETSCL(x[0], x[1], x[2], x[3], a.axes()); }},
+    {"CLPMOD", [](A& a) { CLPMOD(a.keyword("RECT+NONE+CIRC")); }},
+    {"CLPCIR", [](A& a) { CLPCIR(a.coordinate(), a.coordinate(), a.coordinate()); }},
+    {"CLPMRG", [](A& a) { CLPMRG(a.chance(80) ? a.uniform(-50, 200) : a.integer()); }},
     // Axis parameters and systems
     {"AXSPOS", [](A& a) { AXSPOS(a.coordinate(), a.coordinate()); }},
     {"AXSLEN", [](A& a) { AXSLEN(a.coordinate(), a.coordinate()); }},
