@@ -90,6 +90,7 @@ int NXPOSN(float x);  // plot coordinate of an axis value
 int NYPOSN(float y);
 // Label kind: "NONE", "FLOAT", "EXP", "FEXP", "DATE".
 void LABELS(std::string_view ckey, std::string_view cax);
+void LABHGT(int nhchar, std::string_view cax);  // height of the number labels of some axes
 void FCHA(float x, int ndig, int& nl, std::string& cstr);  // x with ndig decimals; nl its length
 void INTCHA(int n, int& nl, std::string& cstr);
 
@@ -161,6 +162,9 @@ void MESSAG(std::string_view cstr, int nx, int ny);
 int NLMESS(std::string_view cstr);  // length of a text in plot coordinates
 // A text with its own angle and height, leaving ANGLE and HEIGHT as they are.
 void DTEXT(std::string_view cstr, int nx, int ny, int nang, int nh);
+void TXTENC(std::string_view ckey);  // characters of texts: "UTF8" (default) or "BYTES"
+void TXTMOD(std::string_view ckey);  // "STROKE" fonts (default) or real "FONT" where it can
+void FONTNM(std::string_view cname);  // real font family: "SANS", "SERIF", "MONO" or a name
 
 // ---- Raster images --------------------------------------------------------------------------
 // Pixel arrays hold one colour-table index per pixel, or three bytes R, G, B with the

@@ -23,6 +23,7 @@ struct AxisSettings {
   int labelOrientation = 0; // 0 horizontal, 1 vertical upwards, 2 vertical downwards
   int labelAlignment = 0;
   int labelDistance = 0;
+  int labelHeight = 0;      // height of the number labels; 0 the current character height
   int nameDistance = 0;
   int nameAlignment = 0;    // 0 centred, 1 at the start, 2 at the end
   int tickPosition = 0;     // 0 outside, 1 inside, 2 centred

@@ -42,7 +42,7 @@ int sideExtent(int side, const GrafValues& v, int iax) {
   const int setting = st.sides[static_cast<std::size_t>(side - 1)];
   int extent = setting >= 2 ? tickExtent(s, st.majorTick) : 0;
   if (s.labelType != 0 && setting >= 3) {
-    int labels = state().text.height;
+    int labels = s.labelHeight != 0 ? s.labelHeight : state().text.height;
     const bool vertical = s.labelOrientation == 1 || s.labelOrientation == 2;
     if (iax == 1 ? vertical : !vertical) MAXNUY(v.a, v.e, v.or_, v.step, iax, labels);
     extent += s.labelDistance + labels;

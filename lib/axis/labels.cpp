@@ -44,6 +44,20 @@ class ExponentMode {
   int saved_;
 };
 
+// The character height of one axis's labels while they are measured and drawn.
+class LabelHeight {
+ public:
+  explicit LabelHeight(const AxisSettings& s) : saved_(state().text.height) {
+    if (s.labelHeight != 0) HEIGHT(s.labelHeight);
+  }
+  ~LabelHeight() {
+    if (state().text.height != saved_) HEIGHT(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
 std::string hookText(LabelTextHook hook, float v, int i, int iax) {
   return hook ? hook(v, i, iax) : std::string();
 }
@@ -132,6 +146,7 @@ void MAXNUY(float a, float e, float or_, float step, int iax, int& nmax) {
   const AxisSettings& s = settings(iax);
   const int iscal = s.scaling;
   const ExponentMode mode(usesExponentMode(s, iscal));
+  const LabelHeight height(s);
   const LabelValues values(or_, e, or_, step, iax);
   int first = 0, last = 0, inc = 1;
   ENDPAR(values.steps(), s.labelRange, first, last, inc);
@@ -152,6 +167,7 @@ void LABELX(float a, float e, float or_, float step, int nl, int iflag, int nx, 
   if (s.labelType == 0) return;
   const bool xAxis = iax == 1;
   const ExponentMode mode(usesExponentMode(s, iscal));
+  const LabelHeight height(s);
 
   const int q = (xAxis ? ny : nx) + s.labelDistance + tickExtent(s, st.majorTick);
 
@@ -252,6 +268,15 @@ void LABELS(std::string_view ckey, std::string_view cax) {
   const auto chosen = selectedAxes(cax);
   for (std::size_t i = 0; i < 3; ++i)
     if (chosen[i]) state().axis.axes[i].labelType = kTypes[index - 1];
+}
+
+void LABHGT(int nhchar, std::string_view cax) {
+  using namespace detail;
+  CHKINI("LABHGT");
+  if (JQQVAL(nhchar, 1, 10000) != 0) return;
+  const auto chosen = selectedAxes(cax);
+  for (std::size_t i = 0; i < 3; ++i)
+    if (chosen[i]) state().axis.axes[i].labelHeight = nhchar;
 }
 
 }  // namespace miralt

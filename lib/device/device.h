@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "device/symbol_shapes.h"
 
@@ -14,6 +16,31 @@ class RasterBuffer;
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
+};
+
+// Where an output takes the fonts of real text from.
+enum class FontSource {
+  Strokes,    // none: text is drawn with the stroke fonts
+  System,     // any font that fontconfig finds, by its family
+  PostScript  // the standard PostScript fonts (and Symbol)
+};
+
+// A font as the outputs name it.
+struct TextFont {
+  std::string family;      // fontconfig's family name
+  std::string file;        // the file it was measured from, and its face index there
+  int index = 0;
+  std::string postscript;  // standard PostScript font name (FontSource::PostScript)
+  bool symbol = false;     // the Symbol font: characters in its own encoding
+};
+
+// One run of real text in one font and size, in the current colour: UTF-8 characters from
+// the start of the baseline (x, y) in plot coordinates, in the direction angle (degrees
+// counter-clockwise); size is the font's em in plot units.
+struct TextRun {
+  std::string_view utf8;
+  const TextFont* font;
+  float x, y, size, angle;
 };
 
 class Device {
@@ -60,6 +87,12 @@ class Device {
   // (x, y, width, height); with maskWhite white pixels stay transparent.
   virtual void image(const std::uint8_t* /*rgb*/, int /*w*/, int /*h*/, float /*x*/, float /*y*/,
                      float /*width*/, float /*height*/, bool /*maskWhite*/) {}
+
+  // The fonts of real text on this output; Strokes when it holds no text.
+  virtual FontSource fontSource() const { return FontSource::Strokes; }
+
+  // One run of real text. False when the output cannot hold it: the run is then stroked.
+  virtual bool text(const TextRun& /*run*/) { return false; }
 
   // Hardware clipping to a rectangle in plot coordinates (QQHWCLP); on false, removed.
   virtual void clip(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, bool /*on*/) {}

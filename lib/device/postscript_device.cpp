@@ -12,6 +12,7 @@
 #include "core/rounding.h"
 #include "core/state.h"
 #include "miralt.h"
+#include "text/characters.h"
 
 namespace miralt::detail {
 
@@ -336,6 +337,51 @@ void PostScriptDevice::PSCHAR(int code, float x, float y, float width, float ang
   appendOperands(item, {code, rounded(dx), rounded(dy), rounded(turned)}, 5);
   item += "c ";
   out_->appendPostScript(item);
+}
+
+void PostScriptDevice::defineFont(const TextFont& font) {
+  for (const std::string& name : fonts_)
+    if (name == font.postscript) return;
+  fonts_.push_back(font.postscript);
+  if (font.symbol) return;  // the Symbol font keeps its own encoding
+  // Latin-1, with the ASCII hyphen, quote and grave that the standard vector lacks.
+  std::string item = "/" + font.postscript + "-Latin1 /" + font.postscript +
+                     " findfont dup length dict begin { 1 index /FID ne { def } { pop pop }"
+                     " ifelse } forall /Encoding ISOLatin1Encoding dup length array copy"
+                     " dup 45 /hyphen put dup 39 /quotesingle put dup 96 /grave put def"
+                     " currentdict end definefont pop ";
+  out_->appendPostScript(item);
+}
+
+bool PostScriptDevice::text(const TextRun& run) {
+  DRWPSC(0.f, 0.f, 999);
+  defineFont(*run.font);
+  float x = 0.f, y = 0.f, tx = 0.f, ty = 0.f;
+  toDevice(run.x, run.y, x, y);
+  const float rad = run.angle * std::numbers::pi_v<float> / 180.f;
+  toDevice(run.x + 100.f * std::cos(rad), run.y - 100.f * std::sin(rad), tx, ty);
+  const float turn = std::atan2(ty - y, tx - x) * 180.f / std::numbers::pi_v<float>;
+  std::string item = "/" + run.font->postscript + (run.font->symbol ? " " : "-Latin1 ");
+  appendFStripped(item, s_ * run.size * kPointsPerUnit, 12, 2);
+  item += " font (";
+  // One word: blanks and every byte beyond ASCII as octal escapes.
+  for (std::size_t i = 0; i < run.utf8.size();) {
+    const char32_t c = nextUtf8(run.utf8, i);
+    int code = run.font->symbol ? symbolCode(c) : (latin1Printable(c) ? static_cast<int>(c) : 0x80);
+    if (code == 0) code = 0x80;  // .notdef
+    if (code > 32 && code < 127 && code != '(' && code != ')' && code != '\\') {
+      item += static_cast<char>(code);
+    } else {
+      item += '\\';
+      for (int shift : {6, 3, 0}) item += static_cast<char>('0' + (code >> shift & 7));
+    }
+  }
+  item += ") ";
+  appendOperands(item, {rounded(x), rounded(y)}, 5);
+  appendFStripped(item, turn, 12, 2);
+  item += " 0 text ";
+  out_->appendPostScript(item);
+  return true;
 }
 
 bool PostScriptDevice::finish() {

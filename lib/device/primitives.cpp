@@ -65,6 +65,16 @@ void QQSCLR(int iclr) {
   }
 }
 
+bool XJTEXT(const TextRun& run) {
+  Device* dev = device();
+  return dev && dev->text(run);
+}
+
+FontSource outputFontSource() {
+  const Device* dev = device();
+  return dev ? dev->fontSource() : FontSource::Strokes;
+}
+
 void SHWVLT() {
   if (Device* dev = device()) {
     const auto& table = state().colour.table;

@@ -3,11 +3,16 @@
 // ends in XJDRAW, every colour change in QQSCLR.
 #include <string_view>
 
+#include "device/device.h"
+
 namespace miralt::detail {
 
 void XJDRAW(float x, float y, int ipen);  // plot coordinates; pen 2 draw, 3 move
 void QQSCLR(int iclr);                    // colour value: index, or 0x01BBGGRR
 void SHWVLT();
+// Real text on the output; false when it holds none (the caller strokes the text).
+bool XJTEXT(const TextRun& run);
+FontSource outputFontSource();
 
 void QQSBUF(std::string_view item);       // record buffer of the text and CGM outputs
 void QPSBUF(std::string_view text);       // PostScript line buffer

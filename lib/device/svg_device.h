@@ -18,6 +18,8 @@ class SvgDevice final : public Device {
   void lineWidth(int width) override;
   bool fillBox(int x, int y, int w, int h, int value, Rgb rgb) override;
   bool fillPolygon(const float* x, const float* y, int n) override;
+  FontSource fontSource() const override { return FontSource::System; }
+  bool text(const TextRun& run) override;
   bool finish() override;
 
   // Writer on SVG units: 1 header (x, y the canvas's largest coordinates), 2 draw,

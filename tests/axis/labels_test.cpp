@@ -154,3 +154,35 @@ TEST_F(LabelsTest, WidestLabelOfAnAxis) {
 
 }  // namespace
 }  // namespace miralt::testing
+
+namespace miralt::testing {
+namespace {
+
+// Height of the ink of the segments within a box.
+float inkHeight(const std::vector<Segment>& s, float x1, float y1, float x2, float y2) {
+  float top = 1e9f, bottom = -1e9f;
+  for (const Segment& g : segmentsIn(s, x1, y1, x2, y2))
+    top = std::fmin(top, std::fmin(g.y1, g.y2)), bottom = std::fmax(bottom, std::fmax(g.y1, g.y2));
+  return bottom - top;
+}
+
+TEST_F(LabelsTest, LabelHeightOfOneAxisLeavesTheOthersAndTheTitle) {
+  const std::string wrong = printed([] { LABHGT(0, "X"); });
+  EXPECT_EQ(wrong, " <<<< Warning   2: Incorrect parameter in LABHGT!   (   0)\n");
+  LABHGT(20, "X");
+  EXPECT_EQ(x().labelHeight, 20);
+  EXPECT_EQ(detail::state().axis.axes[1].labelHeight, 0);
+  TITLIN("T", 1);
+  openExample();
+  TITLE();
+  const std::vector<Segment> s = finish();
+  // The last x label "10" below the axis end, the y label "1.0" left of the axis top and
+  // the title above the axis: digits and capitals are h - 1 high.
+  EXPECT_NEAR(inkHeight(s, 2300.f, 1440.f, 2400.f, 1560.f), 19.f, 0.6f);
+  EXPECT_NEAR(inkHeight(s, 200.f, 250.f, 330.f, 300.f), 35.f, 0.6f);
+  EXPECT_NEAR(inkHeight(s, 1300.f, 0.f, 1400.f, 60.f), 35.f, 0.6f);
+  EXPECT_EQ(detail::state().text.height, 36);  // the current height is given back
+}
+
+}  // namespace
+}  // namespace miralt::testing
