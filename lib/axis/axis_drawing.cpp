@@ -7,6 +7,7 @@
 #include "axis/labels.h"
 #include "axis/mark_range.h"
 #include "axis/number_text.h"
+#include "core/rounding.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "line/pipeline.h"
@@ -121,6 +122,19 @@ void MARKX(float a, float e, float or_, float step, int nl, int lminor, int lmaj
   }
 }
 
+void nameExtents(std::string_view cname, int height, int& above, int& below) {
+  const TextState& t = state().text;
+  const float h = static_cast<float>(height);
+  above = height;
+  below = 0;
+  if (t.exponentMode == 0) return;
+  // An exponent stands shift * h higher at size * h; an index as much lower at that size.
+  if (cname.find(t.exponentChar) != std::string_view::npos)
+    above += rounded(h * (t.exponentShift + t.exponentSize - 1.f));
+  if (cname.find(t.indexChar) != std::string_view::npos)
+    below = rounded(h * t.exponentSize * t.exponentShift);
+}
+
 void NAMEX(std::string_view cname, int nl, int iflag, int nx, int ny, int labext, int iax) {
   if (trimmed(cname).empty()) return;
   const AxisState& st = state().axis;
@@ -133,7 +147,8 @@ void NAMEX(std::string_view cname, int nl, int iflag, int nx, int ny, int labext
   HEIGHT(height);
   const int w = NLMESS(cname);
   HEIGHT(saved);
-  const int above = height, below = 0;  // extents of the name beyond its text position
+  int above = 0, below = 0;
+  nameExtents(cname, height, above, below);
 
   int along = 0;
   if (s.nameAlignment == 0) along = (nl - w) / 2;
@@ -143,12 +158,12 @@ void NAMEX(std::string_view cname, int nl, int iflag, int nx, int ny, int labext
     const int y = iflag == 0 ? ny + offset + labext + above - height
                              : ny + offset - height - labext - below;
     DTEXT(cname, nx + along, y, 0, height);
-  } else if (iflag == 0 && st.yNameDirection == 0) {
-    DTEXT(cname, nx + offset + labext + above, ny - nl + 1 + along, 270, height);
-  } else if (iflag == 0) {
-    DTEXT(cname, nx + offset + labext + below, ny - along, 90, height);
+  } else if (iflag == 0 && st.yNameDirection == 0) {  // reading down: its tops face away
+    DTEXT(cname, nx + offset + labext + height + below, ny - nl + 1 + along, 270, height);
+  } else if (iflag == 0) {  // reading up: its tops face the labels
+    DTEXT(cname, nx + offset + labext + above - height, ny - along, 90, height);
   } else {
-    DTEXT(cname, nx + offset - labext - above, ny - along, 90, height);
+    DTEXT(cname, nx + offset - labext - height - below, ny - along, 90, height);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/text_utils.h"
 #include "core/warnings.h"
 #include "device/primitives.h"
+#include "line/device_shapes.h"
 #include "miralt.h"
 
 namespace miralt::detail {
@@ -47,7 +48,11 @@ int sideExtent(int side, const GrafValues& v, int iax) {
     if (iax == 1 ? vertical : !vertical) MAXNUY(v.a, v.e, v.or_, v.step, iax, labels);
     extent += s.labelDistance + labels;
   }
-  if (setting == 4 && !trimmed(s.name).empty()) extent += s.nameDistance + st.nameHeight;
+  if (setting == 4 && !trimmed(s.name).empty()) {
+    int above = 0, below = 0;
+    nameExtents(s.name, st.nameHeight, above, below);
+    extent += s.nameDistance + above + below;
+  }
   return extent;
 }
 

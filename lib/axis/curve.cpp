@@ -1,10 +1,11 @@
-#include "line/curve.h"
+#include "axis/curve.h"
 
 #include "axis/clipping.h"
 #include "axis/scaling.h"
 #include "core/level.h"
 #include "core/state.h"
 #include "core/warnings.h"
+#include "line/curve_attributes.h"
 #include "line/pipeline.h"
 #include "line/single_precision.h"
 #include "miralt.h"
@@ -47,13 +48,14 @@ void drawCurve(const T* xray, const T* yray, int n) {
     });
     if (failed != 0) return;
   }
+  const int colour = state().colour.current;
+  const CycledAttributes look;  // before the legend records what the curve looks like
   recordLegendEntry();
   inSinglePrecision(xray, yray, n, [](const float* x, const float* y, int count) {
     CHKSCL(x, y, count);
     return true;
   });
 
-  const int colour = state().colour.current;
   SCLPAX(0);
   const float r = l.resolution;
   int passes = static_cast<int>(static_cast<float>(c.thickness) * r + 0.5f);
@@ -76,7 +78,7 @@ void drawCurve(const T* xray, const T* yray, int n) {
   SCLPAX(1);
   if (state().colour.current != colour) SETCLR(colour);
 
-  if (c.sinceAdvance == c.period) {
+  if (c.sinceAdvance >= c.period) {  // >=: ATTPER may have shortened the period
     c.sinceAdvance = 0;
     CHNATT();
   } else {
