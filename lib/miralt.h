@@ -38,6 +38,8 @@ void PAGFMT(std::string_view ckey);
 void PAGSIZ(int nw, int nh);  // an own page size in plot units (0.1 mm), 2 to 49999
 void PIXSIZ(int nw, int nh);  // pixel size of raster outputs; the page is fitted into it
 void TRUCLR(std::string_view ckey);  // "ON": 24-bit buffers for every raster output; "OFF"
+void RASMOD(std::string_view ckey);  // window and raster outputs: "EXACT" pixels or "SMOOTH"
+void TRNSPR(std::string_view ckey);  // "ON": a smooth PNG has a transparent page; "OFF"
 
 // ---- Messages: settings of the run, at any level; MIRINI keeps them -----------------------
 void WRNMOD(std::string_view ckey);  // warning lines "ON" (default) or "OFF" (still counted)
@@ -63,11 +65,72 @@ void GRID(int ix, int iy);
 void TITLE();  // draws the lines given by TITLIN above the axis system
 int NXPOSN(float x);  // plot coordinate of an axis value
 int NYPOSN(float y);
-// Label kind: "NONE", "FLOAT", "EXP", "FEXP", "DATE".
+// Label kind: "NONE", "FLOAT", "EXP", "FEXP", "DATE", "USER" (texts of USRLAB).
 void LABELS(std::string_view ckey, std::string_view cax);
 void LABHGT(int nhchar, std::string_view cax);  // height of the number labels of some axes
 void FCHA(float x, int ndig, int& nl, std::string& cstr);  // x with ndig decimals; nl its length
 void INTCHA(int n, int& nl, std::string& cstr);
+
+// ---- Plot settings: lines, curves and text (levels 1 to 3; back to defaults at MIRINI) ----
+void LINCAP(std::string_view ckey);  // ends of software wide lines: "BUTT", "ROUND", "SQUARE"
+void MITLIM(float x);  // joins whose mitre exceeds x times the width are cut; x >= 1, default 5
+void LINHRD(std::string_view ckey);  // "ON": wide lines drawn by outputs that can; "OFF"
+void CRVTHK(int n);  // curve thickness: parallel passes 1 to 100
+// What the automatic attribute cycle changes from curve to curve: "NONE", "COLOR", "DASH", "ALL".
+void ATTMOD(std::string_view ckey);
+void ATTPER(int n);  // the attribute cycle advances after every n curves
+void TXTWID(float x);  // width factor of characters, 0.01 to 100, default 1
+void TXTSPC(float x);  // extra gap after characters as a fraction of the height, -1 to 100
+void TXTEXP(std::string_view ckey);  // "ON": exponent, index and reset characters act in texts
+void EXPCHR(std::string_view cexp, std::string_view cidx, std::string_view creset);
+void EXPFAC(float xsize, float xshift);  // exponent height and raise as fractions of the height
+
+// ---- Plot settings: title (levels 1 and 2) ------------------------------------------------
+void TITHGT(int n);  // title height; 0 the current character height
+void TITJUS(std::string_view ckey);  // "CENT", "LEFT", "RIGHT" on the x axis
+void TITPOS(std::string_view ckey);  // "ABOVE" or "BELOW" the axis system
+void TITDST(int n);  // extra distance between axis system and title
+void TITSPC(float x);  // line spacing as a factor of the title height, default 1.5
+
+// ---- Plot settings: axis layout (level 1) ---------------------------------------------------
+void AXSCRS(std::string_view ckey);  // "FRAME", or "CROSS": the axes cross at the user origin
+// What each side draws: 0 nothing, 1 line, 2 and ticks, 3 and labels, 4 and the name.
+void AXSIDE(int nlow, int nright, int nup, int nleft);
+void NOAXES();  // AXSIDE(0, 0, 0, 0)
+void TICPOS(std::string_view ckey, std::string_view cax);  // ticks "OUT", "IN", "CENT"
+void TICLEN(int nmajor, int nminor);  // tick lengths at and between labels, default 24, 16
+void LABPOS(std::string_view ckey, std::string_view cax);  // "TICKS", "CENT" between, "SHIFT"
+void LABROT(std::string_view ckey, std::string_view cax);  // "HORI", "UP", "DOWN"
+// Horizontal y labels flush "RIGHT" (default), "LEFT", to the "OUTER" edge or the "INNER" axis.
+void LABALN(std::string_view ckey, std::string_view cax);
+void LABDST(int n, std::string_view cax);  // distance of labels from ticks, default 24
+void NAMDST(int n, std::string_view cax);  // distance of the name from labels, default 30
+void NAMALN(std::string_view ckey, std::string_view cax);  // name "CENT", "START", "END"
+void NAMHGT(int n);  // height of the axis names, default 36
+// Colour of an axis part "LINE", "TICKS", "LABELS", "NAME" or "ALL"; -1 the current colour.
+void AXSCLR(int nclr, std::string_view cpart, std::string_view cax);
+void FRMTHK(int n);  // frame thickness; 0 no frame, negative grows inwards
+void FRMCLR(int nclr);  // frame colour; -1 the current colour
+void USRLAB(std::string_view cstr, std::string_view cax);  // label texts "a|b|c" for "USER"
+void CENTRE();  // centres the next axis system on the page
+
+// ---- Plot settings: date labels (level 1) -----------------------------------------------------
+// Day "NUMBER", "2DIGITS", "SHORT", "LONG" (weekday), "NONE"; month "SHORT", "LONG", "NUMBER",
+// "2DIGITS", "INITIAL", "NONE"; year "4DIGITS", "2DIGITS", "NONE".
+void DATFMT(std::string_view cday, std::string_view cmonth, std::string_view cyear,
+            std::string_view cax);
+void DATORD(std::string_view ckey, std::string_view cax);  // "DMY", "DYM", "MDY", ... "YDM"
+void DATSEP(std::string_view c, std::string_view cax);  // one separator character
+void DATLNG(std::string_view ckey);  // names in "ENGLISH", "GERMAN" or "SPANISH"
+void DATCAS(std::string_view ckey);  // names "MIXED" or "UPPER" case
+// Labels and ticks every 0 (regular steps) or 1, 3, 6, 12, 2, 24, 48 months (codes 1 to 7).
+void DATINT(int nlabel, int ntick, std::string_view cax);
+
+// ---- Plot settings: images (levels 1 to 3) -----------------------------------------------------
+void IMGTRU(std::string_view ckey);  // "ON": pixel arrays hold R, G, B bytes; "OFF" indices
+void IMGBOX(int nx, int ny, int nw, int nh);  // the pixel rectangle that IMGFIN embeds
+void IMGCRP(std::string_view ckey);  // "ON": IMGFIN embeds the box of the drawn pixels
+void IMGTRN(std::string_view ckey);  // "ON": white pixels of embedded images stay transparent
 
 // ---- Lines and curves -------------------------------------------------------------------------
 void LINE(int nx1, int ny1, int nx2, int ny2);

@@ -2,6 +2,7 @@
 // Members of the state block owned by the axis subsystem.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "axis/legend_state.h"
 
@@ -29,6 +30,7 @@ struct AxisSettings {
   int tickPosition = 0;     // 0 outside, 1 inside, 2 centred
   int axisLine = 0;         // 1 draws the axis line
   std::array<int, 4> colours{};  // axis line, ticks, labels, name; -1 current colour
+  std::vector<std::string> userLabels;  // texts of label type 12, label 0 first
 };
 
 // The mapping of one axis (x or y) from user to plot coordinates, fixed by GRAF.

@@ -11,6 +11,7 @@
 #include "core/text_utils.h"
 #include "core/warnings.h"
 #include "device/primitives.h"
+#include "line/device_shapes.h"
 #include "miralt.h"
 
 namespace miralt::detail {

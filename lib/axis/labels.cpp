@@ -114,7 +114,8 @@ std::string GLABXY(float v, int i, int iscal, int iax) {
   int nl = 0;
   std::string text;
   if (s.labelType == kUserLabels) {
-    text = hookText(labelHooks().user, v, i, iax);
+    if (i >= 0 && static_cast<std::size_t>(i) < s.userLabels.size())
+      text = s.userLabels[static_cast<std::size_t>(i)];
   } else if (s.labelType == kDate) {
     dateLabelText(v, iax - 1, text);
     text.erase(text.find_last_not_of(' ') + 1);
@@ -262,8 +263,8 @@ namespace miralt {
 void LABELS(std::string_view ckey, std::string_view cax) {
   using namespace detail;
   CHKINI("LABELS");
-  static constexpr int kTypes[] = {0, 1, 2, 13, 14};
-  const int index = JQQIND("NONE+FLOA+EXP +FEXP+DATE", 5, ckey);
+  static constexpr int kTypes[] = {0, 1, 2, 13, 14, 12};
+  const int index = JQQIND("NONE+FLOA+EXP +FEXP+DATE+USER", 6, ckey);
   if (index == 0) return;
   const auto chosen = selectedAxes(cax);
   for (std::size_t i = 0; i < 3; ++i)

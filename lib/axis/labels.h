@@ -4,11 +4,10 @@
 
 namespace miralt::detail {
 
-// Texts of label kinds whose setters live outside the two-dimensional system (user
-// labels, time and geographic axes); an unset hook leaves such labels blank.
+// Texts of label kinds whose setters live outside the two-dimensional system (time and
+// geographic axes); an unset hook leaves such labels blank.
 using LabelTextHook = std::string (*)(float value, int index, int iax);
 struct LabelHooks {
-  LabelTextHook user = nullptr;        // label type 12
   LabelTextHook time = nullptr;        // axis kind 1
   LabelTextHook geographic = nullptr;  // axis kind 2
 };

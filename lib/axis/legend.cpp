@@ -10,7 +10,8 @@
 #include "core/text_utils.h"
 #include "core/warnings.h"
 #include "device/primitives.h"
-#include "line/curve.h"
+#include "axis/curve.h"
+#include "line/device_shapes.h"
 #include "line/pipeline.h"
 #include "miralt.h"
 

@@ -74,4 +74,14 @@ void TRUCLR(std::string_view ckey) {
   if (const int on = JQQONF(ckey); on >= 0) state().run.trueColour = on;
 }
 
+void RASMOD(std::string_view ckey) {
+  if (JQQLEV(0, 0, "RASMOD") != 0) return;
+  if (const int i = JQQIND("EXAC+SMOO", 2, ckey); i > 0) state().run.smoothRaster = i - 1;
+}
+
+void TRNSPR(std::string_view ckey) {
+  if (JQQLEV(0, 0, "TRNSPR") != 0) return;
+  if (const int on = JQQONF(ckey); on >= 0) state().run.transparentPage = on;
+}
+
 }  // namespace miralt

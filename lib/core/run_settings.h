@@ -27,9 +27,11 @@ struct RunSettings {
   int windowMode = 0;
   int windowX = 0, windowY = 0, windowWidth = 0, windowHeight = 0;
 
-  // ---- Raster outputs (PIXSIZ, TRUCLR)
+  // ---- Raster outputs (PIXSIZ, TRUCLR, RASMOD, TRNSPR)
   int pixelWidth = 0, pixelHeight = 0;  // 0: the window's size; else the page fitted in
   int trueColour = 0;                   // 1: 24-bit buffers for every raster output
+  int smoothRaster = 0;                 // RASMOD: the window and raster outputs antialiased
+  int transparentPage = 0;              // TRNSPR: a smooth PNG keeps the page transparent
 
   // ---- Plot files (FILVER, PSBGND, HPGINI)
   int versionDigits = 4;

@@ -193,6 +193,12 @@ int JQQVAL(int value, int min, int max) {
   return 1;
 }
 
+int checkReal(float value, float min, float max) {
+  if (value >= min && value <= max) return 0;
+  WARNIN(2);
+  return 1;
+}
+
 int JQQIND(std::string_view list, int n, std::string_view key) {
   std::string k = blankFilled(key, 4);
   UPSTR(k);

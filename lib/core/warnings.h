@@ -31,6 +31,8 @@ void closeErrorFile();
 
 // Range, keyword and date checks; 0 when accepted.
 int JQQVAL(int value, int min, int max);
+// The same for a real setting: warning 2 without value for one outside [min, max] or NaN.
+int checkReal(float value, float min, float max);
 int JQQIND(std::string_view list, int n, std::string_view key);
 // The keywords "ON" and "OFF" as 1 and 0; -1 after the warning of JQQIND.
 int JQQONF(std::string_view key);

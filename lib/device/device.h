@@ -1,7 +1,7 @@
 #pragma once
 // The one interface through which everything that draws reaches the chosen output.
-// MIRINI makes one Device from the device code (device_factory.cpp); no other code
-// switches on device codes where a virtual call can do.
+// MIRINI makes one Device through the table of outputs (outputs.h); what an output can do
+// is asked of its descriptor or of its Device, never of its device code.
 
 #include <cstdint>
 #include <span>
@@ -64,6 +64,9 @@ class Device {
 
   // LINWID's action on this output; most outputs leave wide lines to the software strokes.
   virtual void lineWidth(int /*width*/) {}
+  // True when this output draws the width of the last LINWID itself, so the software
+  // strokes leave the outlines out.
+  virtual bool drawsWidth() const { return false; }
 
   // DBOX fast path: an axis-parallel rectangle in plot coordinates filled in a colour;
   // DBOX passes only positive sizes.

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "device/device.h"
+#include "device/outputs.h"
 #include "device/record_buffer.h"
 
 namespace miralt::detail {
 
 struct DeviceState {
   std::unique_ptr<Device> device;  // the output chosen at MIRINI
+  const Output* output = nullptr;  // its descriptor
   float scale = 0.f;               // plot coordinates to device units
   int colourDepth = 0;
   int vectorCount = 0;             // draws sent to the device since MIRINI

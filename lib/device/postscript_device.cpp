@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/characters.h"
 #include "core/date_time.h"
 #include "core/fixed_format.h"
 #include "core/rounding.h"
 #include "core/state.h"
 #include "miralt.h"
-#include "text/characters.h"
 
 namespace miralt::detail {
 
@@ -270,12 +270,9 @@ void PostScriptDevice::lineWidth(int width) {
   // Thin lines are 5 units (0.25 mm) wide, converted to points like every coordinate; wide
   // lines come from the software strokes unless the output is asked to draw them.
   DRWPSC(0.f, 0.f, 999);
-  LineState& line = state().line;
   int w = 5;
-  if (line.hardwareWidth == 1) {
-    w = std::max(2 * width, 5);
-    line.width = -width;
-  }
+  drawsWidth_ = state().line.hardwareWidth == 1;
+  if (drawsWidth_) w = std::max(2 * width, 5);
   std::string item;
   appendF(item, w, 8, 2);
   item += " cm setlinewidth ";
@@ -305,6 +302,66 @@ bool PostScriptDevice::fillPolygon(const float* x, const float* y, int n) {
   }
   out_->appendPostScript("eofill ");
   return true;
+}
+
+void PostScriptDevice::image(const std::uint8_t* rgb, int w, int h, float x, float y,
+                             float width, float height, bool maskWhite) {
+  DRWPSC(0.f, 0.f, 999);
+  RecordBuffer& out = *out_;
+  constexpr double kImagePointsPerUnit = 0.1417322;
+  const double k = s_ * kImagePointsPerUnit;
+  // A landscape page is turned: plot x runs up the sheet, plot y to the right.
+  const bool rotated = landscape();
+  const double tx = rotated ? (y + height) * k : x * k;
+  const double ty = rotated ? x * k : (nyp_ - y - height) * k;
+
+  std::string item;
+  out.appendPostScript("/DeviceRGB setcolorspace ");
+  item = "gsave ";
+  appendF(item, tx, 10, 3);
+  item += ' ';
+  appendF(item, ty, 10, 3);
+  item += " translate ";
+  out.appendPostScript(item);
+  if (rotated) out.appendPostScript("90 rotate ");
+  item.clear();
+  appendF(item, width * k, 10, 3);
+  item += ' ';
+  appendF(item, height * k, 10, 3);
+  item += " scale ";
+  out.appendPostScript(item);
+  out.appendPostScript("<< ");
+  if (maskWhite) {
+    out.appendPostScript("/ImageType 4 ");
+    out.appendPostScript("/MaskColor [255 255 255] ");
+  } else {
+    out.appendPostScript("/ImageType 1 ");
+  }
+  item = "/Width ";
+  appendI(item, w, 8);
+  out.appendPostScript(item);
+  item = "/Height ";
+  appendI(item, h, 8);
+  out.appendPostScript(item);
+  out.appendPostScript("/BitsPerComponent 8 ");
+  out.appendPostScript("/Decode [0 1 0 1 0 1] ");
+  item = "/ImageMatrix [";
+  appendI(item, w, 8);
+  item += " 0 0 ";
+  appendI(item, -h, 8);
+  item += " 0 ";
+  appendI(item, h, 8);
+  item += "] ";
+  out.appendPostScript(item);
+  out.appendPostScript("/DataSource currentfile /ASCIIHexDecode filter ");
+  out.appendPostScript(">> image ");
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  const std::size_t n = static_cast<std::size_t>(w) * h * 3;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char pair[2] = {kDigits[rgb[i] >> 4], kDigits[rgb[i] & 15]};
+    out.appendPostScript(std::string_view(pair, 2));
+  }
+  out.appendPostScript("> grestore ");
 }
 
 void PostScriptDevice::clip(int x1, int y1, int x2, int y2, bool on) {

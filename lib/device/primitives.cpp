@@ -1,15 +1,8 @@
 #include "device/primitives.h"
 
-#include <algorithm>
-#include <cmath>
-#include <new>
-#include <vector>
+#include <cstdlib>
 
-#include "colour/colour.h"
 #include "core/state.h"
-#include "core/warnings.h"
-#include "line/area_fill.h"
-#include "line/pipeline.h"
 
 namespace miralt::detail {
 
@@ -17,15 +10,9 @@ namespace {
 
 Device* device() { return state().device.device.get(); }
 
-struct Colour {
-  int index;  // colour-table index; -1 for an explicit colour
-  Rgb rgb;
-};
+}  // namespace
 
-// A colour value is a table index (remainder by 256, with the sign of the value) or,
-// with the top byte 1, an explicit colour 0x01BBGGRR, which indexed outputs show as the
-// nearest table entry.
-Colour decode(int value) {
+Colour decodeColour(int value) {
   if ((value >> 24) == 1) {
     Colour c{-1, {value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF}};
     if (state().device.colourDepth <= 8) QQGIDX(c.index, c.rgb.r, c.rgb.g, c.rgb.b);
@@ -40,16 +27,25 @@ Colour decode(int value) {
   return c;
 }
 
-// Fills reach the output cut to the page widened by a page on every side: what lies beyond
-// can never show, and cutting there keeps the work and the numbers in the files bounded
-// while every fill that stays near the page goes out exactly as given.
-Box drawingBox() {
-  const PageState& p = state().page;
-  const auto m = static_cast<float>(std::max(p.nxp, p.nyp));
-  return {-m, -m, static_cast<float>(p.nxp) + m, static_cast<float>(p.nyp) + m};
+int meaningfulEntries(int tableNumber) {
+  if (tableNumber == 0) return 9;
+  if (tableNumber == 7) return 16;
+  return 256;
 }
 
-}  // namespace
+void QQGIDX(int& idx, int ir, int ig, int ib) {
+  const ColourState& c = state().colour;
+  const int n = meaningfulEntries(c.tableNumber);
+  int best = -1;
+  idx = 0;
+  for (int i = 0; i < n; ++i) {
+    const int e = c.table[static_cast<std::size_t>(i)];
+    const int d = std::abs((e >> 16 & 0xFF) - ir) + std::abs((e >> 8 & 0xFF) - ig) +
+                  std::abs((e & 0xFF) - ib);
+    if (best < 0 || d < best) best = d, idx = i;
+    if (d == 0) break;
+  }
+}
 
 void XJDRAW(float x, float y, int ipen) {
   DeviceState& d = state().device;
@@ -60,7 +56,7 @@ void XJDRAW(float x, float y, int ipen) {
 void QQSCLR(int iclr) {
   state().colour.current = iclr;
   if (Device* dev = device()) {
-    const Colour c = decode(iclr);
+    const Colour c = decodeColour(iclr);
     dev->colour(iclr, c.index, c.rgb);
   }
 }
@@ -84,72 +80,6 @@ void SHWVLT() {
 
 void QQSBUF(std::string_view item) { state().device.records.append(item); }
 void QPSBUF(std::string_view text) { state().device.records.appendPostScript(text); }
-
-void DBOX(int nx, int ny, int nw, int nh, int iclr) {
-  Device* dev = device();
-  if (!dev || nw <= 0 || nh <= 0) return;
-  // A pending line is finished in its own colour before the box's colour can take over.
-  QQSTRK();
-  const Box page = drawingBox();
-  const auto x1 = std::max<long long>(nx, static_cast<long long>(page.xmin));
-  const auto y1 = std::max<long long>(ny, static_cast<long long>(page.ymin));
-  const auto x2 = std::min(static_cast<long long>(nx) + nw, static_cast<long long>(page.xmax));
-  const auto y2 = std::min(static_cast<long long>(ny) + nh, static_cast<long long>(page.ymax));
-  if (x1 >= x2 || y1 >= y2) return;
-  if (dev->fillBox(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
-                   static_cast<int>(y2 - y1), iclr, decode(iclr).rgb))
-    return;
-  // Without a fill of its own the output gets adjacent lines, one plot unit apart, drawn
-  // as one zigzag path that steps down along the box edges; rows keep the direction that
-  // they have in the whole box.
-  QQSCLR(iclr);
-  const auto left = static_cast<float>(x1), right = static_cast<float>(x2 - 1);
-  const long long first = y1 - ny, rows = y2 - ny;
-  const auto start = [&](long long i) { return i % 2 == 1 ? right : left; };
-  XJDRAW(start(first), static_cast<float>(y1), 3);
-  for (long long i = first; i < rows; ++i) {
-    const auto y = static_cast<float>(ny + i);
-    if (i > first) XJDRAW(start(i), y, 2);
-    XJDRAW(i % 2 == 1 ? left : right, y, 2);
-  }
-}
-
-void DAREAF(const float* xray, const float* yray, int n) {
-  QQSTRK();
-  Device* dev = device();
-  if (!dev || n < 3) return;
-  const State& st = state();
-  const float sx = st.page.originShiftX, sy = st.page.originShiftY;
-  // Vertices far off the page are cut away first (in the coordinates before the shift).
-  const Box page = drawingBox();
-  const Box box{page.xmin - sx, page.ymin - sy, page.xmax - sx, page.ymax - sy};
-  std::vector<float> cutX, cutY;
-  for (int i = 0; i < n; ++i) {
-    if (!std::isfinite(xray[i]) || !std::isfinite(yray[i])) return;
-    if (box.contains(xray[i], yray[i])) continue;
-    try {
-      clipPolygon(xray, yray, n, box, cutX, cutY);
-    } catch (const std::bad_alloc&) {
-      WARNIN(53);
-      return;
-    }
-    if (cutX.size() < 3) return;
-    xray = cutX.data(), yray = cutY.data();
-    n = static_cast<int>(cutX.size());
-    break;
-  }
-  if (st.line.fill.pattern == kSolidPattern && st.core.level != 3) {
-    // The device fill sees the points as the lines do: with the page-origin shift.
-    if (sx == 0.f && sy == 0.f) {
-      if (dev->fillPolygon(xray, yray, n)) return;
-    } else {
-      std::vector<float> x(xray, xray + n), y(yray, yray + n);
-      for (int i = 0; i < n; ++i) x[i] += sx, y[i] += sy;
-      if (dev->fillPolygon(x.data(), y.data(), n)) return;
-    }
-  }
-  hatchPolygon(xray, yray, n);
-}
 
 void GBYT01(int i2, int& ilo, int& ihi) {
   ilo = static_cast<signed char>(i2 & 0xFF);

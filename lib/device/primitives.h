@@ -17,13 +17,20 @@ FontSource outputFontSource();
 void QQSBUF(std::string_view item);       // record buffer of the text and CGM outputs
 void QPSBUF(std::string_view text);       // PostScript line buffer
 
-// Device-level fills and frames with their fast paths.
-void DBOX(int nx, int ny, int nw, int nh, int iclr);
-void DAREAF(const float* xray, const float* yray, int n);
-void DFRAME(int nx, int ny, int nw, int nh, int nthk, float angle);
-// Marker symbol nsym centred at (x, y) in plot coordinates, in the current colour and
-// symbol size; symbols out of range and points that are not finite draw nothing.
-void DSYMBL(int nsym, float x, float y);
+// A colour value as the output receives it. A colour value is a table index (remainder
+// by 256, with the sign of the value) or, with the top byte 1, an explicit colour
+// 0x01BBGGRR, which indexed outputs show as the nearest table entry.
+struct Colour {
+  int index;  // colour-table index; -1 for an explicit colour
+  Rgb rgb;
+};
+Colour decodeColour(int value);
+
+// The table index whose entry is nearest to the components 0 to 255 (sum of the absolute
+// differences; the lowest index wins ties); only the meaningful entries are searched.
+void QQGIDX(int& idx, int ir, int ig, int ib);
+// Number of meaningful entries of a table: 9 for table 0, 16 for table 7, else 256.
+int meaningfulEntries(int tableNumber);
 
 void GBYT01(int i2, int& ilo, int& ihi);
 void GBYT03(int irgb, int& ir, int& ig, int& ib);

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/characters.h"
 #include "core/date_time.h"
 #include "core/fixed_format.h"
 #include "core/state.h"
 #include "device/window_scale.h"
 #include "miralt.h"
-#include "text/characters.h"
 
 namespace miralt::detail {
 
@@ -246,12 +246,9 @@ void SvgDevice::colour(int /*value*/, int /*index*/, Rgb rgb) { QQSVG3(rgb.r, rg
 
 void SvgDevice::lineWidth(int width) {
   // Wide lines come from the software strokes unless the output is asked to draw them.
-  LineState& line = state().line;
   float w = 1.f;
-  if (line.hardwareWidth == 1) {
-    w = static_cast<float>(width);
-    line.width = -width;
-  }
+  drawsWidth_ = state().line.hardwareWidth == 1;
+  if (drawsWidth_) w = static_cast<float>(width);
   QQSVG2(w, 0.f, 6);
 }
 

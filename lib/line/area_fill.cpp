@@ -11,14 +11,13 @@
 #include "core/warnings.h"
 #include "device/primitives.h"
 #include "line/area_fill.h"
+#include "line/device_shapes.h"
 #include "line/pipeline.h"
 #include "miralt.h"
 
 namespace miralt::detail {
 
 namespace {
-
-constexpr int kWmfCode = 221;
 
 
 // Hatches one family of lines at the given angle in degrees.
@@ -93,8 +92,9 @@ void SHDPAT(int ipat) {
   }
   AreaFillState& f = state().line.fill;
   f.pattern = ipat;
+  const Output* out = state().device.output;
   f.hatch = decodeHatchPattern(hatchPatternCode(ipat), state().line.resolution,
-                               c.deviceCode == kWmfCode);
+                               out && out->finestHatch);
 }
 
 void AREAF(const int* nx, const int* ny, int n) {

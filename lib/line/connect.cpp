@@ -96,7 +96,7 @@ void CONNQQ(float x, float y) {
   const PageState& p = state().page;
   LineState& l = state().line;
   const float qx = x + p.originShiftX, qy = y + p.originShiftY;
-  if (l.dashCount == 1 && l.parallelOffset == 0.f) {
+  if (l.dashCount <= 1 && l.parallelOffset == 0.f) {
     l.currentX = qx, l.currentY = qy;
     QQDRAW(qx, qy);
     return;
@@ -118,7 +118,7 @@ void CONNQQ(float x, float y) {
       penTo(l, px, py);  // joins the end of the previous offset segment
     }
   }
-  if (l.dashCount == 1) {
+  if (l.dashCount <= 1) {  // solid; a pattern without elements draws solid too
     QQDRAW(ex, ey);
     return;
   }

@@ -5,6 +5,9 @@
 
 namespace miralt::detail {
 
+// What the automatic attribute cycle changes from curve to curve.
+enum AttributeChange { kCycleColour = 1, kCycleDash = 2, kCycleAll = kCycleColour | kCycleDash };
+
 // What CURVE recorded of one curve for the legend.
 struct LegendEntry {
   int recorded = 0;  // 1 once a curve recorded this entry
@@ -25,6 +28,7 @@ struct CurveState {
   int symbolSize = 0;      // marker symbol size in plot units; set at every reset
   int thickness = 1;       // parallel passes before the device resolution factor
   int period = 1;          // the attributes advance after this many curves
+  int attributeMode = 0;   // what the attribute index changes: bits of AttributeChange
   int attribute = 1;       // automatic attribute index, 1 to 30
   int legendCurve = 0;     // curve counter of the legend
   int legendPending = 1;   // the next curve records a legend entry

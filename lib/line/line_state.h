@@ -48,9 +48,11 @@ struct LineState {
   // Line width in device pixels; stored negated by an output that draws the width itself,
   // which turns the software outlines of QQSTRK off.
   int width = 1;
+  int givenWidth = 1;       // the width as LINWID received it, never negated
   int hardwareWidth = 0;    // 1: outputs that can draw wide lines are asked to (off by default)
   int capMode = 0;          // software wide-line ends: 1 round, 2 projecting square, else butt
   float mitreLimit = 5.f;   // joins whose mitre exceeds width * mitreLimit are bevelled
+  int roundEnds = 0;        // 1 while text is stroked: outputs that draw widths end it round
   float resolution = 1.f;   // device resolution factor r: plot units to device pixels
 
   // ---- Area fill: shading pattern (SHDPAT) and hatching ----

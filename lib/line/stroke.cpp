@@ -51,7 +51,9 @@ void QQSTRK() {
       XJDRAW(x[i], y[i], 2);
     }
   }
-  if (l.width > 1) strokeOutlines(x, y, n, l.startJoined != 0, l.endJoined != 0);
+  const Device* device = state().device.device.get();
+  if (l.width > 1 && !(device && device->drawsWidth()))
+    strokeOutlines(x, y, n, l.startJoined != 0, l.endJoined != 0);
   l.bufferCount = 0;
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/characters.h"
 #include "core/state.h"
 #include "device/primitives.h"
 #include "line/pipeline.h"
-#include "text/characters.h"
 #include "text/font_faces.h"
 #include "text/text_engine.h"
 

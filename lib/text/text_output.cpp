@@ -3,6 +3,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/characters.h"
 #include "core/fixed_format.h"
 #include "core/level.h"
 #include "core/rounding.h"
@@ -10,7 +11,6 @@
 #include "core/warnings.h"
 #include "line/pipeline.h"
 #include "miralt.h"
-#include "text/characters.h"
 #include "text/real_text.h"
 #include "text/stroke_font.h"
 #include "text/text_engine.h"
@@ -176,6 +176,9 @@ void QQMESS(std::string_view s, int nx, int ny) {
   t.font.selected = 0;
   t.missingGlyph = 0;
   const RealFonts fonts = realFonts();
+  // The pending line keeps its own ends; the text's strokes end round.
+  QQSTRK();
+  state().line.roundEnds = 1;
   if (nx != 999 || ny != 999) {
     const float x0 = static_cast<float>(nx) + state().page.originShiftX;
     const float y0 = static_cast<float>(ny) + state().page.originShiftY;
@@ -215,6 +218,7 @@ void QQMESS(std::string_view s, int nx, int ny) {
   t.penX += raised * t.sinAngle;
   t.penY += raised * t.cosAngle;
   QQSTRK();
+  state().line.roundEnds = 0;
   reportMissingGlyph(s);
   checkOnPage(std::round(t.penX), std::round(t.penY), "Endpoint   (", s);
   if (t.height != t.startHeight) HEIGHT(t.startHeight);

@@ -42,7 +42,7 @@ TEST_F(LabelsTest, KeywordsChooseTheLabelType) {
   struct Case {
     const char* key;
     int type;
-  } cases[] = {{"NONE", 0}, {"float", 1}, {"EXP", 2}, {"fexp", 13}, {"DATE", 14}};
+  } cases[] = {{"NONE", 0}, {"float", 1}, {"EXP", 2}, {"fexp", 13}, {"USER", 12}, {"DATE", 14}};
   for (const Case& c : cases) {
     LABELS(c.key, "X");
     EXPECT_EQ(x().labelType, c.type) << c.key;
@@ -73,11 +73,14 @@ TEST_F(LabelsTest, TextsOfTheLabelKinds) {
   x().labelType = 14;
   EXPECT_EQ(detail::GLABXY(60.2f, 0, 0, 1), "1-Mar-2000");
 
-  x().labelType = 12;  // user labels come from the hook of their setter
+  ENDGRF();  // user label texts are set at page level
+  LABELS("USER", "X");
   EXPECT_EQ(detail::GLABXY(1.f, 3, 0, 1), "");
-  detail::labelHooks().user = [](float, int i, int) { return std::string(40, 'a' + i); };
+  USRLAB("a|bb||" + std::string(40, 'd') + "|e", "X");
+  EXPECT_EQ(detail::GLABXY(1.f, 1, 0, 1), "bb");
+  EXPECT_EQ(detail::GLABXY(1.f, 2, 0, 1), "");
   EXPECT_EQ(detail::GLABXY(1.f, 3, 0, 1), std::string(32, 'd'));  // cut to 32 characters
-  detail::labelHooks().user = nullptr;
+  EXPECT_EQ(detail::GLABXY(1.f, 5, 0, 1), "");
   finish();
 }
 
@@ -92,7 +95,7 @@ TEST_F(LabelsTest, AutomaticDigitsComeFromTheFirstLabelAndTheStep) {
 }
 
 TEST_F(LabelsTest, PositionAndRangeChooseWhichLabelsAndWhere) {
-  x().labelPosition = 1;  // between the ticks: five labels, half a step on
+  LABPOS("CENT", "X");  // between the ticks: five labels, half a step on
   openExample();
   const auto between = labelCentres(finish());
   ASSERT_EQ(between.size(), 5u);
@@ -121,11 +124,9 @@ TEST_F(LabelsTest, MonthlyDateAxisPutsTicksAndLabelsOnTheFirstOfEachMonth) {
   COMPLX();
   BASDAT(1, 1, 2000);
   LABELS("DATE", "X");
-  detail::state().axis.dateForms[0].labelInterval = 1;
-  detail::state().axis.dateForms[0].tickInterval = 1;
+  DATINT(1, 1, "X");
   EXPECT_EQ(detail::GLABXY(31.f, 1, 0, 1), "1-Feb-2000");
-  detail::state().axis.dateForms[0].dayForm = 2;  // month names alone, for the test below
-  detail::state().axis.dateForms[0].yearForm = 2;
+  DATFMT("NONE", "SHORT", "NONE", "X");  // month names alone, for the test below
   AXSPOS(350, 1425);
   AXSLEN(2000, 1150);
   GRAF(0.f, 366.f, 0.f, 30.f, -1.f, 1.f, -1.f, 0.5f);

@@ -1,4 +1,4 @@
-#include "core/protocol.h"
+#include "run/protocol.h"
 
 #include "core/date_time.h"
 #include "core/level.h"

@@ -42,6 +42,17 @@ constexpr Routine kRoutines[] = {
     {"PAGERA", [](A&) { PAGERA(); }},
     {"ERASE", [](A&) { ERASE(); }},
     {"SENDBF", [](A&) { SENDBF(); }},
+    // Settings of the run: page, pixels, warnings, protocol
+    {"PAGFMT", [](A& a) { PAGFMT(a.keyword("DA4L+DA4P+DA3L+DA3P+DA5L+DA5P+USAL+USAP")); }},
+    {"PAGSIZ", [](A& a) { PAGSIZ(a.chance(80) ? a.uniform(-1, 6000) : a.integer(), a.chance(80) ? a.uniform(-1, 6000) : a.integer()); }},
+    {"PIXSIZ", [](A& a) { PIXSIZ(a.chance(80) ? a.uniform(-1, 3000) : a.integer(), a.chance(80) ? a.uniform(-1, 3000) : a.integer()); }},
+    {"TRUCLR", [](A& a) { TRUCLR(a.keyword("ON  +OFF ")); }},
+    {"WRNMOD", [](A& a) { WRNMOD(a.keyword("ON  +OFF ")); }},
+    {"WRNDST", [](A& a) { WRNDST(a.keyword("STDO+STDE+FILE+NONE")); }},
+    {"ERRFIL", [](A& a) { ERRFIL(a.chance(50) ? "miralt.err" : a.fileName(), a.keyword("NEW +APPE")); }},
+    {"PROMOD", [](A& a) { PROMOD(a.keyword("ON  +OFF +FILE")); }},
+    {"CHKMOD", [](A& a) { CHKMOD(a.keyword("ON  +OFF ")); }},
+    {"GETWRN", [](A&) { int n; GETWRN(n); }},
     // Axis parameters and systems
     {"AXSPOS", [](A& a) { AXSPOS(a.coordinate(), a.coordinate()); }},
     {"AXSLEN", [](A& a) { AXSLEN(a.coordinate(), a.coordinate()); }},
@@ -81,6 +92,39 @@ constexpr Routine kRoutines[] = {
        MYLINE(a.integers(n), n);
      }},
     {"LINWID", [](A& a) { LINWID(a.chance(70) ? a.uniform(0, 40) : a.integer()); }},
+    // Symbols, legends, error bars, bars, panels
+    {"SYMBOL", [](A& a) { SYMBOL(a.chance(80) ? a.uniform(-1, 25) : a.integer(), a.coordinate(), a.coordinate()); }},
+    {"SYMSIZ", [](A& a) { SYMSIZ(a.chance(80) ? a.uniform(-1, 200) : a.integer()); }},
+    {"CRVMOD", [](A& a) { CRVMOD(a.keyword("LINE+SYMB+BOTH")); }},
+    {"CRVSYM", [](A& a) { CRVSYM(a.chance(80) ? a.uniform(-1, 25) : a.integer()); }},
+    {"SYMINC", [](A& a) { SYMINC(a.chance(80) ? a.uniform(-1, 10) : a.integer()); }},
+    {"LEGTXT", [](A& a) { LEGTXT(a.text(), a.chance(80) ? a.uniform(-1, 40) : a.integer()); }},
+    {"LEGTIT", [](A& a) { LEGTIT(a.text()); }},
+    {"LEGPOS", [](A& a) { LEGPOS(a.keyword("UR  +UL  +LR  +LL  +RIGH")); }},
+    {"LEGXY", [](A& a) { LEGXY(a.coordinate(), a.coordinate()); }},
+    {"LEGFRM", [](A& a) { LEGFRM(a.chance(80) ? a.uniform(-1, 10) : a.integer()); }},
+    {"LEGBGD", [](A& a) { LEGBGD(a.colour()); }},
+    {"LEGEND", [](A&) { LEGEND(); }},
+    {"LEGRES", [](A&) { LEGRES(); }},
+    {"ERRBAR",
+     [](A& a) {
+       const int n = a.count();
+       ERRBAR(a.reals(n), a.reals(n), a.reals(n), a.reals(n), n);
+     }},
+    {"ERRBRX",
+     [](A& a) {
+       const int n = a.count();
+       ERRBRX(a.reals(n), a.reals(n), a.reals(n), a.reals(n), n);
+     }},
+    {"BARS",
+     [](A& a) {
+       const int n = a.count();
+       BARS(a.reals(n), a.reals(n), a.reals(n), n);
+     }},
+    {"BARWTH", [](A& a) { BARWTH(a.real()); }},
+    {"BARDIR", [](A& a) { BARDIR(a.keyword("VERT+HORI")); }},
+    {"PANEL", [](A& a) { PANEL(a.chance(80) ? a.uniform(-1, 5) : a.integer(), a.chance(80) ? a.uniform(-1, 5) : a.integer(), a.chance(80) ? a.uniform(-1, 26) : a.integer()); }},
+    {"PANMRG", [](A& a) { PANMRG(a.coordinate(), a.coordinate(), a.coordinate(), a.coordinate()); }},
     // Area fill
     {"SHDPAT", [](A& a) { SHDPAT(a.chance(70) ? a.uniform(-1, 18) : a.integer()); }},
     {"AREAF",

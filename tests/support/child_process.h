@@ -1,7 +1,10 @@
 #pragma once
 // Test support: runs a piece of code in a forked child with a time limit, so that a hang or
-// a crash fails the one test quickly and clearly instead of the whole executable.
+// a crash fails the one test quickly and clearly instead of the whole executable. The limit
+// is processor time, so a busy machine does not make slow code look hung; a wall-clock limit
+// ten times as long catches a child that waits forever.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,21 +20,22 @@ constexpr int kEscapedException = 86;
 
 struct ChildOutcome {
   bool started = false;
-  int signal = 0;     // the signal that ended the child; SIGALRM when it ran out of time
+  int signal = 0;     // the signal that ended the child; SIGXCPU when it ran out of time
   int exitCode = -1;  // its exit status when it ended by itself
 
   bool clean() const { return started && signal == 0 && exitCode == 0; }
   std::string describe() const {
     if (!started) return "could not fork";
-    if (signal == SIGALRM) return "did not finish in time";
+    if (signal == SIGXCPU) return "used more processor time than allowed";
+    if (signal == SIGALRM) return "did not finish in time (waiting)";
     if (signal != 0) return "ended by signal " + std::to_string(signal);
     if (exitCode == kEscapedException) return "an exception escaped";
     return "exit status " + std::to_string(exitCode);
   }
 };
 
-// Runs body() in a child that has `seconds` to finish; its standard output goes to
-// `output` (a file name; empty: /dev/null).
+// Runs body() in a child that has `seconds` of processor time to finish; its standard
+// output goes to `output` (a file name; empty: /dev/null).
 template <class Body>
 ChildOutcome runInChild(unsigned seconds, Body body, const std::string& output = {}) {
   std::fflush(stdout);
@@ -42,7 +46,9 @@ ChildOutcome runInChild(unsigned seconds, Body body, const std::string& output =
     const int fd = open(output.empty() ? "/dev/null" : output.c_str(),
                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd >= 0) dup2(fd, STDOUT_FILENO);
-    alarm(seconds);
+    const rlimit cpu{seconds, seconds + 1};
+    setrlimit(RLIMIT_CPU, &cpu);
+    alarm(10 * seconds);
     int status = 0;
     try {
       body();

@@ -1,4 +1,4 @@
-#include "line/data_marks.h"
+#include "axis/data_marks.h"
 
 #include "axis/scaling.h"
 #include "core/state.h"

@@ -1,7 +1,7 @@
-#include "core/termination.h"
+#include "run/termination.h"
 
 #include "core/level.h"
-#include "core/protocol.h"
+#include "run/protocol.h"
 #include "core/state.h"
 #include "core/warnings.h"
 #include "image/image.h"
@@ -48,8 +48,9 @@ void MIRFIN() {
   DeviceState& d = state().device;
   const bool plotFile = d.device && d.device->finish();
   // Every record-oriented file ends with a full record.
-  if (d.records.isOpen()) d.records.close(state().core.deviceCode > 200);
+  if (d.records.isOpen()) d.records.close(true);
   d.device.reset();
+  d.output = nullptr;
   state().core.level = 0;
   printProtocol(plotFile ? 1 : 0);
 }

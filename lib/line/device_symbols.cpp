@@ -9,6 +9,7 @@
 #include "device/primitives.h"
 #include "device/symbol_shapes.h"
 #include "line/area_fill.h"
+#include "line/device_shapes.h"
 #include "line/pipeline.h"
 #include "line/solid_lines.h"
 

@@ -10,7 +10,8 @@
 #include "core/state.h"
 #include "core/warnings.h"
 #include "device/primitives.h"
-#include "line/data_marks.h"
+#include "axis/data_marks.h"
+#include "line/device_shapes.h"
 #include "line/solid_lines.h"
 #include "miralt.h"
 

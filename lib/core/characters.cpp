@@ -1,4 +1,4 @@
-#include "text/characters.h"
+#include "core/characters.h"
 
 #include <algorithm>
 #include <array>

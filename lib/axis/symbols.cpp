@@ -8,7 +8,8 @@
 #include "core/warnings.h"
 #include "device/primitives.h"
 #include "device/symbol_shapes.h"
-#include "line/curve.h"
+#include "axis/curve.h"
+#include "line/device_shapes.h"
 #include "miralt.h"
 
 namespace miralt::detail {

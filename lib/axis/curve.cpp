@@ -1,10 +1,11 @@
-#include "line/curve.h"
+#include "axis/curve.h"
 
 #include "axis/clipping.h"
 #include "axis/scaling.h"
 #include "core/level.h"
 #include "core/state.h"
 #include "core/warnings.h"
+#include "line/curve_attributes.h"
 #include "line/pipeline.h"
 #include "miralt.h"
 
@@ -41,10 +42,11 @@ void CURVE(const float* xray, const float* yray, int n) {
   CurveState& c = l.curve;
   if (n <= 0 || (n == 1 && c.symbols == kLinesOnly)) return WARNIN(2);
   if (JQQLOG(xray, yray, n) != 0) return;
+  const int colour = state().colour.current;
+  const CycledAttributes look;  // before the legend records what the curve looks like
   recordLegendEntry();
   CHKSCL(xray, yray, n);
 
-  const int colour = state().colour.current;
   SCLPAX(0);
   const float r = l.resolution;
   int passes = static_cast<int>(static_cast<float>(c.thickness) * r + 0.5f);
@@ -67,7 +69,7 @@ void CURVE(const float* xray, const float* yray, int n) {
   SCLPAX(1);
   if (state().colour.current != colour) SETCLR(colour);
 
-  if (c.sinceAdvance == c.period) {
+  if (c.sinceAdvance >= c.period) {  // >=: ATTPER may have shortened the period
     c.sinceAdvance = 0;
     CHNATT();
   } else {
