@@ -46,6 +46,11 @@ struct RunSettings {
   int errorFileAppend = 0;    // 1: append to an existing error file, else a new version
   ProtocolDestination protocol = ProtocolDestination::Console;
   int checkScaling = 1;       // 1: CURVE reports each point outside the axis scaling
+
+  // ---- Text (TXTENC, TXTMOD, FONTNM)
+  int textEncoding = 0;  // 0 UTF-8, 1 single bytes
+  int fontMode = 0;      // 0 stroke fonts, 1 real fonts where the output holds text
+  std::string fontName;  // family of the real fonts; empty for "SANS"
 };
 
 // The plot's page (format, size, origin mode) from the run's page: at first use and MIRINI.
