@@ -51,6 +51,8 @@ struct RunSettings {
   int textEncoding = 0;  // 0 UTF-8, 1 single bytes
   int fontMode = 0;      // 0 stroke fonts, 1 real fonts where the output holds text
   std::string fontName;  // family of the real fonts; empty for "SANS"
+
+  bool operator==(const RunSettings&) const = default;
 };
 
 // The plot's page (format, size, origin mode) from the run's page: at first use and MIRINI.
