@@ -1,5 +1,6 @@
 // Draws one damped curve of N points in a framed, labelled axis system and writes the plot
-// file of the chosen output. Usage: damped_curve KEYWORD N
+// file of the chosen output. Usage: damped_curve KEYWORD N [RASTER_MODE]
+// RASTER_MODE ("EXACT", "SMOOTH") goes to RASMOD for the window and the raster outputs.
 // The file is named as every plot file of that output and replaced on each run. On stderr
 // the program reports how much memory the library added beyond the caller's arrays.
 #include <cstdio>
@@ -31,8 +32,8 @@ long statusKilobytes(const char* field) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s KEYWORD N\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: %s KEYWORD N [RASTER_MODE]\n", argv[0]);
     return 2;
   }
   const long n = sampleCount(argv[0], argv[2]);
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   const long residentBefore = statusKilobytes("VmRSS");
 
   using namespace miralt;
+  if (argc == 4) RASMOD(argv[3]);
   METAFL(argv[1]);
   FILMOD("delete");
   MIRINI();

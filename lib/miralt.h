@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The library exports what this header declares and nothing else.
+#pragma GCC visibility push(default)
+
 namespace miralt {
 
 // ---- Library core: versions, warnings, character utilities -----------------------------
@@ -28,6 +31,25 @@ void PAGERA();  // a border round the page
 void ERASE();
 void SENDBF();  // shows or writes what is buffered
 
+// ---- Page and output: settings of the run, before MIRINI; MIRINI keeps them --------------
+// Page format: "DA4L" (A4 landscape, default), "DA4P", "DA3L", "DA3P", "DA5L", "DA5P",
+// "USAL", "USAP" (US letter); portrait pages come out portrait on every output.
+void PAGFMT(std::string_view ckey);
+void PAGSIZ(int nw, int nh);  // an own page size in plot units (0.1 mm), 2 to 49999
+void PIXSIZ(int nw, int nh);  // pixel size of raster outputs; the page is fitted into it
+void TRUCLR(std::string_view ckey);  // "ON": 24-bit buffers for every raster output; "OFF"
+void RASMOD(std::string_view ckey);  // window and raster outputs: "EXACT" pixels or "SMOOTH"
+void TRNSPR(std::string_view ckey);  // "ON": a smooth PNG has a transparent page; "OFF"
+
+// ---- Messages: settings of the run, at any level; MIRINI keeps them -----------------------
+void WRNMOD(std::string_view ckey);  // warning lines "ON" (default) or "OFF" (still counted)
+void WRNDST(std::string_view ckey);  // warning lines to "STDOUT", "STDERR", "FILE" or "NONE"
+// The error file: its name and "NEW" (a new version each time) or "APPEND".
+void ERRFIL(std::string_view cfile, std::string_view cmode);
+void PROMOD(std::string_view ckey);  // run protocol at MIRFIN: "ON", "OFF", "FILE" (error file)
+void CHKMOD(std::string_view ckey);  // "OFF" silences CURVE's lines of points off the scaling
+void GETWRN(int& n);  // number of warnings since MIRINI
+
 // ---- Axis parameters and systems ----------------------------------------------------------
 void AXSPOS(int nxa, int nya);
 void AXSLEN(int nxl, int nyl);
@@ -43,10 +65,72 @@ void GRID(int ix, int iy);
 void TITLE();  // draws the lines given by TITLIN above the axis system
 int NXPOSN(float x);  // plot coordinate of an axis value
 int NYPOSN(float y);
-// Label kind: "NONE", "FLOAT", "EXP", "FEXP", "DATE".
+// Label kind: "NONE", "FLOAT", "EXP", "FEXP", "DATE", "USER" (texts of USRLAB).
 void LABELS(std::string_view ckey, std::string_view cax);
+void LABHGT(int nhchar, std::string_view cax);  // height of the number labels of some axes
 void FCHA(float x, int ndig, int& nl, std::string& cstr);  // x with ndig decimals; nl its length
 void INTCHA(int n, int& nl, std::string& cstr);
+
+// ---- Plot settings: lines, curves and text (levels 1 to 3; back to defaults at MIRINI) ----
+void LINCAP(std::string_view ckey);  // ends of software wide lines: "BUTT", "ROUND", "SQUARE"
+void MITLIM(float x);  // joins whose mitre exceeds x times the width are cut; x >= 1, default 5
+void LINHRD(std::string_view ckey);  // "ON": wide lines drawn by outputs that can; "OFF"
+void CRVTHK(int n);  // curve thickness: parallel passes 1 to 100
+// What the automatic attribute cycle changes from curve to curve: "NONE", "COLOR", "DASH", "ALL".
+void ATTMOD(std::string_view ckey);
+void ATTPER(int n);  // the attribute cycle advances after every n curves
+void TXTWID(float x);  // width factor of characters, 0.01 to 100, default 1
+void TXTSPC(float x);  // extra gap after characters as a fraction of the height, -1 to 100
+void TXTEXP(std::string_view ckey);  // "ON": exponent, index and reset characters act in texts
+void EXPCHR(std::string_view cexp, std::string_view cidx, std::string_view creset);
+void EXPFAC(float xsize, float xshift);  // exponent height and raise as fractions of the height
+
+// ---- Plot settings: title (levels 1 and 2) ------------------------------------------------
+void TITHGT(int n);  // title height; 0 the current character height
+void TITJUS(std::string_view ckey);  // "CENT", "LEFT", "RIGHT" on the x axis
+void TITPOS(std::string_view ckey);  // "ABOVE" or "BELOW" the axis system
+void TITDST(int n);  // extra distance between axis system and title
+void TITSPC(float x);  // line spacing as a factor of the title height, default 1.5
+
+// ---- Plot settings: axis layout (level 1) ---------------------------------------------------
+void AXSCRS(std::string_view ckey);  // "FRAME", or "CROSS": the axes cross at the user origin
+// What each side draws: 0 nothing, 1 line, 2 and ticks, 3 and labels, 4 and the name.
+void AXSIDE(int nlow, int nright, int nup, int nleft);
+void NOAXES();  // AXSIDE(0, 0, 0, 0)
+void TICPOS(std::string_view ckey, std::string_view cax);  // ticks "OUT", "IN", "CENT"
+void TICLEN(int nmajor, int nminor);  // tick lengths at and between labels, default 24, 16
+void LABPOS(std::string_view ckey, std::string_view cax);  // "TICKS", "CENT" between, "SHIFT"
+void LABROT(std::string_view ckey, std::string_view cax);  // "HORI", "UP", "DOWN"
+// Horizontal y labels flush "RIGHT" (default), "LEFT", to the "OUTER" edge or the "INNER" axis.
+void LABALN(std::string_view ckey, std::string_view cax);
+void LABDST(int n, std::string_view cax);  // distance of labels from ticks, default 24
+void NAMDST(int n, std::string_view cax);  // distance of the name from labels, default 30
+void NAMALN(std::string_view ckey, std::string_view cax);  // name "CENT", "START", "END"
+void NAMHGT(int n);  // height of the axis names, default 36
+// Colour of an axis part "LINE", "TICKS", "LABELS", "NAME" or "ALL"; -1 the current colour.
+void AXSCLR(int nclr, std::string_view cpart, std::string_view cax);
+void FRMTHK(int n);  // frame thickness; 0 no frame, negative grows inwards
+void FRMCLR(int nclr);  // frame colour; -1 the current colour
+void USRLAB(std::string_view cstr, std::string_view cax);  // label texts "a|b|c" for "USER"
+void CENTRE();  // centres the next axis system on the page
+
+// ---- Plot settings: date labels (level 1) -----------------------------------------------------
+// Day "NUMBER", "2DIGITS", "SHORT", "LONG" (weekday), "NONE"; month "SHORT", "LONG", "NUMBER",
+// "2DIGITS", "INITIAL", "NONE"; year "4DIGITS", "2DIGITS", "NONE".
+void DATFMT(std::string_view cday, std::string_view cmonth, std::string_view cyear,
+            std::string_view cax);
+void DATORD(std::string_view ckey, std::string_view cax);  // "DMY", "DYM", "MDY", ... "YDM"
+void DATSEP(std::string_view c, std::string_view cax);  // one separator character
+void DATLNG(std::string_view ckey);  // names in "ENGLISH", "GERMAN" or "SPANISH"
+void DATCAS(std::string_view ckey);  // names "MIXED" or "UPPER" case
+// Labels and ticks every 0 (regular steps) or 1, 3, 6, 12, 2, 24, 48 months (codes 1 to 7).
+void DATINT(int nlabel, int ntick, std::string_view cax);
+
+// ---- Plot settings: images (levels 1 to 3) -----------------------------------------------------
+void IMGTRU(std::string_view ckey);  // "ON": pixel arrays hold R, G, B bytes; "OFF" indices
+void IMGBOX(int nx, int ny, int nw, int nh);  // the pixel rectangle that IMGFIN embeds
+void IMGCRP(std::string_view ckey);  // "ON": IMGFIN embeds the box of the drawn pixels
+void IMGTRN(std::string_view ckey);  // "ON": white pixels of embedded images stay transparent
 
 // ---- Lines and curves -------------------------------------------------------------------------
 void LINE(int nx1, int ny1, int nx2, int ny2);
@@ -57,6 +141,42 @@ void RESATT();  // restarts the automatic attribute cycle of curves
 void LINTYP(int ntyp);  // dash pattern 0 (solid) to 7
 void MYLINE(const int* nray, int n);  // own pattern: lengths of pen down and up in turn
 void LINWID(int nwidth);
+
+// ---- Marker symbols ------------------------------------------------------------------------
+// Symbols 0 to 27: open and filled circle, square, triangles, diamond, star, hexagon,
+// pentagon; plus, cross, asterisk, dot, bars (tools/symbol_page shows them all).
+void SYMBOL(int nsym, int nx, int ny);  // symbol nsym centred at a plot coordinate
+void SYMSIZ(int nsize);  // symbol size in plot units (default: the default character height)
+void CRVMOD(std::string_view ckey);  // curves as "LINE" (default), "SYMBOL" or "BOTH"
+void CRVSYM(int nsym);  // symbol of the next curves
+void SYMINC(int n);     // a symbol on every n-th point of a curve
+
+// ---- Legends ------------------------------------------------------------------------------
+// Every CURVE records an entry (1 to 100) with its colour, dashes, width and symbol.
+void LEGTXT(std::string_view cstr, int n);  // text of entry n; entries without text stay out
+void LEGTIT(std::string_view cstr);  // title line above the entries
+void LEGPOS(std::string_view ckey);  // "UR" (default), "UL", "LR", "LL" inside, "RIGHT" outside
+void LEGXY(int nx, int ny);  // upper left corner of the legend at a plot coordinate
+void LEGFRM(int nthk);  // frame thickness; 0 no frame
+void LEGBGD(int nclr);  // background colour; -1 none
+void LEGEND();  // draws the legend into the axis system
+void LEGRES();  // forgets the entries and their texts
+
+// ---- Error bars and bar graphs ------------------------------------------------------------
+// Vertical error bars from y - elow to y + ehigh with caps and the curve symbol; ERRBRX
+// the same horizontally, from x - elow to x + ehigh.
+void ERRBAR(const float* xray, const float* yray, const float* elow, const float* ehigh, int n);
+void ERRBRX(const float* xray, const float* yray, const float* elow, const float* ehigh, int n);
+// Bars from y1 to y2 centred at x, filled with the current pattern and outlined.
+void BARS(const float* xray, const float* y1ray, const float* y2ray, int n);
+void BARWTH(float xwidth);  // bar width in user units; 0: 0.8 of the smallest spacing
+void BARDIR(std::string_view ckey);  // "VERT" (default) or "HORI": bars along the x axis
+
+// ---- Panels ---------------------------------------------------------------------------------
+// Axis position and length for panel k (1 to nrows * ncols, row by row from the upper
+// left) so that the grid of axis systems with labels, names and titles fits the page.
+void PANEL(int nrows, int ncols, int k);
+void PANMRG(int nleft, int nright, int ntop, int nbottom);  // page margins of the panel grid
 
 // ---- Area fill ------------------------------------------------------------------------------
 void SHDPAT(int ipat);  // fill pattern: 0 to 17 built in (16 solid), or a coded hatch
@@ -79,6 +199,9 @@ void MESSAG(std::string_view cstr, int nx, int ny);
 int NLMESS(std::string_view cstr);  // length of a text in plot coordinates
 // A text with its own angle and height, leaving ANGLE and HEIGHT as they are.
 void DTEXT(std::string_view cstr, int nx, int ny, int nang, int nh);
+void TXTENC(std::string_view ckey);  // characters of texts: "UTF8" (default) or "BYTES"
+void TXTMOD(std::string_view ckey);  // "STROKE" fonts (default) or real "FONT" where it can
+void FONTNM(std::string_view cname);  // real font family: "SANS", "SERIF", "MONO" or a name
 
 // ---- Raster images --------------------------------------------------------------------------
 // Pixel arrays hold one colour-table index per pixel, or three bytes R, G, B with the
@@ -114,3 +237,5 @@ void SWAPI4(std::int32_t* iray, int n);
 void SWAPI2(std::int16_t* iray, int n);
 
 }  // namespace miralt
+
+#pragma GCC visibility pop

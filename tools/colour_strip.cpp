@@ -10,6 +10,7 @@
 #include "colour/colour.h"
 #include "device/platform/raster_buffer.h"
 #include "device/platform/raster_files.h"
+#include "device/primitives.h"
 
 namespace {
 

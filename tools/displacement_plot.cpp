@@ -1,7 +1,8 @@
 // Writes the oscillator's displacement plot for a damped vibration to a plot file.
-// Usage: displacement_plot KEYWORD [DURATION]
+// Usage: displacement_plot KEYWORD [DURATION [RASTER_MODE]]
 // KEYWORD is any METAFL output (PNG, PDF, HPGL, PS, SVG, CGM, IPE, ...); DURATION in
-// seconds, default 10. The file is named as every plot file of that output.
+// seconds, default 10; RASTER_MODE "EXACT" or "SMOOTH" goes to RASMOD. The file is named
+// as every plot file of that output.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,11 +10,11 @@
 #include "../app/oscillator/displacement_plot.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: %s KEYWORD [DURATION]\n", argv[0]);
+  if (argc < 2 || argc > 4) {
+    std::fprintf(stderr, "usage: %s KEYWORD [DURATION [RASTER_MODE]]\n", argv[0]);
     return 2;
   }
-  const double duration = argc == 3 ? std::atof(argv[2]) : 10.0;
+  const double duration = argc >= 3 ? std::atof(argv[2]) : 10.0;
   if (!(duration > 0.0) || duration > 99.0) {
     std::fprintf(stderr, "%s: DURATION must lie above 0 and up to 99 seconds\n", argv[0]);
     return 2;
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     runs.maximum = std::fmax(runs.maximum, y);
     runs.minimum = std::fmin(runs.minimum, y);
   }
+  if (argc == 4) miralt::RASMOD(argv[3]);
   oscillator::drawDisplacementPlot(runs, argv[1]);
   return 0;
 }

@@ -1,6 +1,7 @@
 // Specimen sheets of the stroke fonts: every glyph of every alphabet of one family, in
 // rows of 36 cells, with a line of running text at the foot.
-// Usage: font_specimen [default|complex] [FORMAT] [FILE]   (defaults: complex PNG)
+// Usage: font_specimen [default|complex] [FORMAT] [FILE] [RASTER_MODE]
+// (defaults: complex PNG; RASTER_MODE "EXACT" or "SMOOTH" goes to RASMOD)
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -77,13 +78,11 @@ int drawAlphabet(int alphabet, std::string_view name, int y) {
 
 int main(int argc, char** argv) {
   const std::string family = argc > 1 ? argv[1] : "complex";
+  if (argc > 4) RASMOD(argv[4]);
   METAFL(argc > 2 ? argv[2] : "PNG");
   SETFIL(argc > 3 ? argv[3] : "font_specimen_" + family + ".png");
   // A raster large enough to judge the strokes: about 0.8 pixels per plot unit.
-  d::PageState& page = d::state().page;
-  page.windowMode = 2;
-  page.givenWindowWidth = 2400;
-  page.givenWindowHeight = 1697;
+  PIXSIZ(2400, 1697);
   MIRINI();
   if (family == "complex") COMPLX();
   const char* names[] = {"Standard", "Greek", "Mathematical symbols", "Italic", "Script",

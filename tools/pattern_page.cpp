@@ -1,12 +1,14 @@
 // Draws the 18 built-in shading patterns on one page, each in a framed box with its
 // number, for a look at the hatching on any output.
-// Usage: pattern_page [FORMAT [FILE]]   (FORMAT a METAFL keyword, "PNG" by default)
+// Usage: pattern_page [FORMAT [FILE [RASTER_MODE]]]   (FORMAT a METAFL keyword, "PNG" by
+// default; RASTER_MODE "EXACT" or "SMOOTH" goes to RASMOD)
 #include <string>
 
 #include <miralt.h>
 
 int main(int argc, char** argv) {
   using namespace miralt;
+  if (argc > 3) RASMOD(argv[3]);
   METAFL(argc > 1 ? argv[1] : "PNG");
   if (argc > 2) SETFIL(argv[2]);
   SCRMOD("REVERS");

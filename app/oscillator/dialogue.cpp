@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/text_utils.h"
-
 namespace oscillator {
 
 namespace {
@@ -34,7 +32,9 @@ int askMode(FreeFormatReader& reader, std::FILE* out) {
   std::string answer;
   for (;;) {
     reader.readText(answer, "the plotting mode (1 or 2)");
-    const std::string_view mode = miralt::detail::trimmed(answer);
+    // Trailing blanks do not count.
+    const std::size_t last = answer.find_last_not_of(' ');
+    const std::string_view mode(answer.data(), last == std::string::npos ? 0 : last + 1);
     if (mode == "1") return 1;
     if (mode == "2") return 2;
     say(out, kSlashes);

@@ -5,7 +5,9 @@
 
 #include "axis/dates.h"
 #include "axis/labels.h"
+#include "axis/mark_range.h"
 #include "axis/number_text.h"
+#include "core/rounding.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "line/pipeline.h"
@@ -79,6 +81,7 @@ void MARKX(float a, float e, float or_, float step, int nl, int lminor, int lmaj
   if (interval != 0) {
     float nominal = 0.f;
     const int n = JQQNLB(a, e, interval);
+    if (n >= kMaxMarks) return warnTooManyMarks();
     for (int k = 0; k <= n; ++k) {
       const float along = f * (QQXLAB(a, e, nominal, k, interval) - a);
       const int p = static_cast<int>(xAxis ? static_cast<float>(nx) + 0.5f + along
@@ -89,11 +92,11 @@ void MARKX(float a, float e, float or_, float step, int nl, int lminor, int lmaj
   }
 
   const float d = step / static_cast<float>(ntic);
-  const int k1 = count((or_ - a) / d);
-  const int k2 = count((e - or_) / d);
+  const MarkRange range = marksWithin(a, e, or_, d);
+  if (!range.fits()) return warnTooManyMarks();
   const float p0 = xAxis ? static_cast<float>(nx) + 0.5f + f * (or_ - a)
                          : static_cast<float>(ny) + 0.5f - f * (or_ - a);
-  for (long long k = -static_cast<long long>(k1); k <= k2; ++k) {
+  for (long long k = range.first; k <= range.last; ++k) {
     const float shift = static_cast<float>(k) * f * d;
     const int p = static_cast<int>(xAxis ? p0 + shift : p0 - shift);
     if (k % ntic == 0) {
@@ -119,6 +122,19 @@ void MARKX(float a, float e, float or_, float step, int nl, int lminor, int lmaj
   }
 }
 
+void nameExtents(std::string_view cname, int height, int& above, int& below) {
+  const TextState& t = state().text;
+  const float h = static_cast<float>(height);
+  above = height;
+  below = 0;
+  if (t.exponentMode == 0) return;
+  // An exponent stands shift * h higher at size * h; an index as much lower at that size.
+  if (cname.find(t.exponentChar) != std::string_view::npos)
+    above += rounded(h * (t.exponentShift + t.exponentSize - 1.f));
+  if (cname.find(t.indexChar) != std::string_view::npos)
+    below = rounded(h * t.exponentSize * t.exponentShift);
+}
+
 void NAMEX(std::string_view cname, int nl, int iflag, int nx, int ny, int labext, int iax) {
   if (trimmed(cname).empty()) return;
   const AxisState& st = state().axis;
@@ -131,7 +147,8 @@ void NAMEX(std::string_view cname, int nl, int iflag, int nx, int ny, int labext
   HEIGHT(height);
   const int w = NLMESS(cname);
   HEIGHT(saved);
-  const int above = height, below = 0;  // extents of the name beyond its text position
+  int above = 0, below = 0;
+  nameExtents(cname, height, above, below);
 
   int along = 0;
   if (s.nameAlignment == 0) along = (nl - w) / 2;
@@ -141,14 +158,30 @@ void NAMEX(std::string_view cname, int nl, int iflag, int nx, int ny, int labext
     const int y = iflag == 0 ? ny + offset + labext + above - height
                              : ny + offset - height - labext - below;
     DTEXT(cname, nx + along, y, 0, height);
-  } else if (iflag == 0 && st.yNameDirection == 0) {
-    DTEXT(cname, nx + offset + labext + above, ny - nl + 1 + along, 270, height);
-  } else if (iflag == 0) {
-    DTEXT(cname, nx + offset + labext + below, ny - along, 90, height);
+  } else if (iflag == 0 && st.yNameDirection == 0) {  // reading down: its tops face away
+    DTEXT(cname, nx + offset + labext + height + below, ny - nl + 1 + along, 270, height);
+  } else if (iflag == 0) {  // reading up: its tops face the labels
+    DTEXT(cname, nx + offset + labext + above - height, ny - along, 90, height);
   } else {
-    DTEXT(cname, nx + offset - labext - above, ny - along, 90, height);
+    DTEXT(cname, nx + offset - labext - height - below, ny - along, 90, height);
   }
 }
+
+namespace {
+
+// Whether the ticks and labels of the axis stay within the most that one axis draws.
+bool axisMarksFit(float a, float e, float or_, float step, int iax) {
+  const AxisSettings& s = state().axis.axes[static_cast<std::size_t>(iax - 1)];
+  const int interval = state().axis.dateForms[static_cast<std::size_t>(iax - 1)].tickInterval;
+  if (s.ticks > 0) {
+    const bool fit = interval != 0 ? JQQNLB(a, e, interval) < kMaxMarks
+                                   : marksWithin(a, e, or_, step / static_cast<float>(s.ticks)).fits();
+    if (!fit) return false;
+  }
+  return s.labelType == 0 || labelsFit(a, e, or_, step, iax);
+}
+
+}  // namespace
 
 void DAXIS(float a, float e, float or_, float step, int nl, std::string_view cname, int iflag,
            int nx, int ny, int iscal, int iax) {
@@ -161,15 +194,17 @@ void DAXIS(float a, float e, float or_, float step, int nl, std::string_view cna
     const AxisColour c(s.colours[0], saved);
     LINEQQ(nx, ny, xAxis ? nx + nl - 1 : nx, xAxis ? ny : ny - nl + 1);
   }
-  {
-    const AxisColour c(s.colours[1], saved);
-    MARKX(a, e, or_, step, nl, st.minorTick, st.majorTick, s.ticks, nx, ny, iscal,
-          s.tickPosition, iax);
-  }
   int labext = 0;
-  {
+  if (axisMarksFit(a, e, or_, step, iax)) {
+    {
+      const AxisColour c(s.colours[1], saved);
+      MARKX(a, e, or_, step, nl, st.minorTick, st.majorTick, s.ticks, nx, ny, iscal,
+            s.tickPosition, iax);
+    }
     const AxisColour c(s.colours[2], saved);
     LABELX(a, e, or_, step, nl, iflag, nx, ny, labext, iscal, iax);
+  } else {
+    warnTooManyMarks();
   }
   {
     const AxisColour c(s.colours[3], saved);

@@ -28,6 +28,9 @@ void DAXIS(float a, float e, float or_, float step, int nl, std::string_view cna
 void MARKX(float a, float e, float or_, float step, int nl, int lminor, int lmajor, int ntic,
            int nx, int ny, int iscal, int iticpos, int iax);
 void NAMEX(std::string_view cname, int nl, int iflag, int nx, int ny, int labext, int iax);
+// How far an axis name of that height reaches above its top (the height itself, more where
+// the exponent characters raise part of it) and below its baseline (where they lower it).
+void nameExtents(std::string_view cname, int height, int& above, int& below);
 // How far the ticks of an axis reach beyond its line, for major ticks of length major.
 int tickExtent(const AxisSettings& s, int major);
 // Signs of the distances and tick lengths for the side being drawn; (0, 0) all positive.

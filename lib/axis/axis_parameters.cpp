@@ -1,5 +1,7 @@
 #include "axis/axis_parameters.h"
 
+#include <climits>
+
 #include "core/level.h"
 #include "core/state.h"
 #include "core/text_utils.h"
@@ -58,7 +60,6 @@ void resetAxisState() {
   a.background = -1;
 
   a.eps = 1.0e-35f;
-  a.checkScaling = 1;
   a.clipMargin = -1;
   a.savedClip = {0, 0, state().page.nxp, state().page.nyp};
 
@@ -93,8 +94,10 @@ void AXSPOS(int nxa, int nya) {
 
 void AXSLEN(int nxl, int nyl) {
   if (JQQLEV(1, 1, "AXSLEN") != 0) return;
-  if (nxl < 2) return WARNI1(2, nxl);
-  if (nyl < 2) return WARNI1(2, nyl);
+  // Lengths beyond a billion plot units would overflow the window of the axis system.
+  constexpr int kLongest = 1000000000;
+  if (nxl < 2 || nxl > kLongest) return WARNI1(2, nxl);
+  if (nyl < 2 || nyl > kLongest) return WARNI1(2, nyl);
   axis().nxl = nxl;
   axis().nyl = nyl;
 }
@@ -145,6 +148,7 @@ void NAME(std::string_view cname, std::string_view cax) {
 
 void TITLIN(std::string_view ctitle, int nlin) {
   CHKINI("TITLIN");
+  if (nlin == INT_MIN) return WARNI1(2, nlin);
   const int line = nlin < 0 ? -nlin : nlin;
   if (JQQVAL(line, 1, 4) != 0) return;
   const std::size_t i = static_cast<std::size_t>(line - 1);

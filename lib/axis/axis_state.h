@@ -2,6 +2,9 @@
 // Members of the state block owned by the axis subsystem.
 #include <array>
 #include <string>
+#include <vector>
+
+#include "axis/legend_state.h"
 
 namespace miralt::detail {
 
@@ -21,11 +24,13 @@ struct AxisSettings {
   int labelOrientation = 0; // 0 horizontal, 1 vertical upwards, 2 vertical downwards
   int labelAlignment = 0;
   int labelDistance = 0;
+  int labelHeight = 0;      // height of the number labels; 0 the current character height
   int nameDistance = 0;
   int nameAlignment = 0;    // 0 centred, 1 at the start, 2 at the end
   int tickPosition = 0;     // 0 outside, 1 inside, 2 centred
   int axisLine = 0;         // 1 draws the axis line
   std::array<int, 4> colours{};  // axis line, ticks, labels, name; -1 current colour
+  std::vector<std::string> userLabels;  // texts of label type 12, label 0 first
 };
 
 // The mapping of one axis (x or y) from user to plot coordinates, fixed by GRAF.
@@ -78,7 +83,6 @@ struct AxisState {
   int polar = 0;
   int polarQuadrants = 0;         // start quadrant count of a polar system
   int polarClockwise = 0;
-  int checkScaling = 0;           // 1: CHKSCL reports points outside the range
   int projectedInto3d = 0;        // 2-D plotting projected into a 3-D plane
 
   // Clipping window of the axis system
@@ -114,6 +118,10 @@ struct AxisState {
   int titlePosition = 0;          // 0 above the axis system
   int titleDistance = 0;
   float titleSpacing = 0.f;
+
+  // ---- Legend (legend.cpp) and panels (panels.cpp)
+  LegendState legend;
+  std::array<int, 4> panelMargins{60, 60, 60, 60};  // left, right, top, bottom, PANEL
 
   // ---- Date labels (dates.h)
   BaseDate baseDate;

@@ -11,6 +11,7 @@
 #include "core/text_utils.h"
 #include "core/warnings.h"
 #include "device/primitives.h"
+#include "line/device_shapes.h"
 #include "miralt.h"
 
 namespace miralt::detail {
@@ -42,12 +43,16 @@ int sideExtent(int side, const GrafValues& v, int iax) {
   const int setting = st.sides[static_cast<std::size_t>(side - 1)];
   int extent = setting >= 2 ? tickExtent(s, st.majorTick) : 0;
   if (s.labelType != 0 && setting >= 3) {
-    int labels = state().text.height;
+    int labels = s.labelHeight != 0 ? s.labelHeight : state().text.height;
     const bool vertical = s.labelOrientation == 1 || s.labelOrientation == 2;
-    if (iax == 1 ? vertical : !vertical) MAXNUY(v.e, v.or_, v.step, iax, labels);
+    if (iax == 1 ? vertical : !vertical) MAXNUY(v.a, v.e, v.or_, v.step, iax, labels);
     extent += s.labelDistance + labels;
   }
-  if (setting == 4 && !trimmed(s.name).empty()) extent += s.nameDistance + st.nameHeight;
+  if (setting == 4 && !trimmed(s.name).empty()) {
+    int above = 0, below = 0;
+    nameExtents(s.name, st.nameHeight, above, below);
+    extent += s.nameDistance + above + below;
+  }
   return extent;
 }
 
@@ -130,6 +135,8 @@ using namespace detail;
 
 void GRAF(float xa, float xe, float xor_, float xstp, float ya, float ye, float yor, float ystp) {
   if (JQQLEV(1, 1, "GRAF") != 0) return;
+  for (float v : {xa, xe, xor_, xstp, ya, ye, yor, ystp})
+    if (!std::isfinite(v)) return QQERROR(2, "Parameter is not a finite number");
   CoreState& c = state().core;
   AxisState& st = state().axis;
   c.level = 2;

@@ -6,6 +6,7 @@
 #include "axis/axis_drawing.h"
 #include "axis/axis_parameters.h"
 #include "axis/dates.h"
+#include "axis/mark_range.h"
 #include "axis/number_text.h"
 #include "core/level.h"
 #include "core/state.h"
@@ -43,6 +44,20 @@ class ExponentMode {
   int saved_;
 };
 
+// The character height of one axis's labels while they are measured and drawn.
+class LabelHeight {
+ public:
+  explicit LabelHeight(const AxisSettings& s) : saved_(state().text.height) {
+    if (s.labelHeight != 0) HEIGHT(s.labelHeight);
+  }
+  ~LabelHeight() {
+    if (state().text.height != saved_) HEIGHT(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
 std::string hookText(LabelTextHook hook, float v, int i, int iax) {
   return hook ? hook(v, i, iax) : std::string();
 }
@@ -62,6 +77,17 @@ class LabelValues {
   }
   int steps() const {
     return interval_ != 0 ? JQQNLB(a_, e_, interval_) : labelSteps(e_, or_, step_);
+  }
+  // Narrows the label numbers first to last to those within the axis; false when more
+  // than one axis draws are left.
+  bool within(int& first, int& last) const {
+    if (interval_ == 0) {
+      const MarkRange inside = marksWithin(a_, e_, or_, step_);
+      if (!inside.countable) return false;
+      first = static_cast<int>(std::max<long long>(first, inside.first));
+      last = static_cast<int>(std::min<long long>(last, inside.last));
+    }
+    return last < first || last - static_cast<long long>(first) < kMaxMarks;
   }
   float value(int i) const {
     if (interval_ == 0) return or_ + static_cast<float>(i) * step_;
@@ -88,7 +114,8 @@ std::string GLABXY(float v, int i, int iscal, int iax) {
   int nl = 0;
   std::string text;
   if (s.labelType == kUserLabels) {
-    text = hookText(labelHooks().user, v, i, iax);
+    if (i >= 0 && static_cast<std::size_t>(i) < s.userLabels.size())
+      text = s.userLabels[static_cast<std::size_t>(i)];
   } else if (s.labelType == kDate) {
     dateLabelText(v, iax - 1, text);
     text.erase(text.find_last_not_of(' ') + 1);
@@ -108,18 +135,27 @@ std::string GLABXY(float v, int i, int iscal, int iax) {
   return text;
 }
 
-void MAXNUY(float e, float or_, float step, int iax, int& nmax) {
-  const AxisState& a = state().axis;
+bool labelsFit(float a, float e, float or_, float step, int iax) {
+  const LabelValues values(a, e, or_, step, iax);
+  int first = 0, last = 0, inc = 1;
+  ENDPAR(values.steps(), settings(iax).labelRange, first, last, inc);
+  return values.within(first, last);
+}
+
+void MAXNUY(float a, float e, float or_, float step, int iax, int& nmax) {
+  const AxisState& st = state().axis;
   const AxisSettings& s = settings(iax);
   const int iscal = s.scaling;
   const ExponentMode mode(usesExponentMode(s, iscal));
+  const LabelHeight height(s);
   const LabelValues values(or_, e, or_, step, iax);
   int first = 0, last = 0, inc = 1;
   ENDPAR(values.steps(), s.labelRange, first, last, inc);
   nmax = 0;
+  if (!LabelValues(a, e, or_, step, iax).within(first, last)) return;
   for (long long i = first; i <= last; i += std::max(inc, 1)) {
     const float v = values.value(static_cast<int>(i));
-    if (a.crossed != 0 && v < 0.f) continue;
+    if (st.crossed != 0 && v < 0.f) continue;
     nmax = std::max(nmax, NLMESS(GLABXY(v, static_cast<int>(i), iscal, iax)));
   }
 }
@@ -132,6 +168,7 @@ void LABELX(float a, float e, float or_, float step, int nl, int iflag, int nx, 
   if (s.labelType == 0) return;
   const bool xAxis = iax == 1;
   const ExponentMode mode(usesExponentMode(s, iscal));
+  const LabelHeight height(s);
 
   const int q = (xAxis ? ny : nx) + s.labelDistance + tickExtent(s, st.majorTick);
 
@@ -140,6 +177,7 @@ void LABELX(float a, float e, float or_, float step, int nl, int iflag, int nx, 
   if (s.labelPosition == 1) --steps;
   int first = 0, last = 0, inc = 1;
   ENDPAR(steps, s.labelRange, first, last, inc);
+  if (!values.within(first, last)) return;
 
   if (s.autoDigits == 1 && st.scale[static_cast<std::size_t>(iax - 1)].automatic == 0 &&
       s.kind != kDateAxis)
@@ -154,7 +192,7 @@ void LABELX(float a, float e, float or_, float step, int nl, int iflag, int nx, 
     labext = raised ? static_cast<int>(static_cast<float>(h) * 1.4f + 0.5f) : h;
     row = iflag == 0 ? q + (raised ? static_cast<int>(static_cast<float>(h) * 0.4f) : 0) : q - h;
   } else if (xAxis == vertical) {  // labels lying across the axis: as deep as the widest
-    MAXNUY(e, or_, step, iax, labext);
+    MAXNUY(a, e, or_, step, iax, labext);
   } else {
     labext = h;
   }
@@ -225,12 +263,21 @@ namespace miralt {
 void LABELS(std::string_view ckey, std::string_view cax) {
   using namespace detail;
   CHKINI("LABELS");
-  static constexpr int kTypes[] = {0, 1, 2, 13, 14};
-  const int index = JQQIND("NONE+FLOA+EXP +FEXP+DATE", 5, ckey);
+  static constexpr int kTypes[] = {0, 1, 2, 13, 14, 12};
+  const int index = JQQIND("NONE+FLOA+EXP +FEXP+DATE+USER", 6, ckey);
   if (index == 0) return;
   const auto chosen = selectedAxes(cax);
   for (std::size_t i = 0; i < 3; ++i)
     if (chosen[i]) state().axis.axes[i].labelType = kTypes[index - 1];
+}
+
+void LABHGT(int nhchar, std::string_view cax) {
+  using namespace detail;
+  CHKINI("LABHGT");
+  if (JQQVAL(nhchar, 1, 10000) != 0) return;
+  const auto chosen = selectedAxes(cax);
+  for (std::size_t i = 0; i < 3; ++i)
+    if (chosen[i]) state().axis.axes[i].labelHeight = nhchar;
 }
 
 }  // namespace miralt

@@ -4,11 +4,10 @@
 
 namespace miralt::detail {
 
-// Texts of label kinds whose setters live outside the two-dimensional system (user
-// labels, time and geographic axes); an unset hook leaves such labels blank.
+// Texts of label kinds whose setters live outside the two-dimensional system (time and
+// geographic axes); an unset hook leaves such labels blank.
 using LabelTextHook = std::string (*)(float value, int index, int iax);
 struct LabelHooks {
-  LabelTextHook user = nullptr;        // label type 12
   LabelTextHook time = nullptr;        // axis kind 1
   LabelTextHook geographic = nullptr;  // axis kind 2
 };
@@ -17,8 +16,10 @@ LabelHooks& labelHooks();
 // The text of label number i (from 0) with value v on axis iax (1 x, 2 y, 3 z), at most
 // 32 characters, without trailing blanks.
 std::string GLABXY(float v, int i, int iscal, int iax);
-// Width of the widest label text of the axis in plot units.
-void MAXNUY(float e, float or_, float step, int iax, int& nmax);
+// Width of the widest label text of the axis from a to e in plot units.
+void MAXNUY(float a, float e, float or_, float step, int iax, int& nmax);
+// Whether the labels of the axis stay within the most that one axis draws.
+bool labelsFit(float a, float e, float or_, float step, int iax);
 // Draws the labels of one axis; labext receives their extent away from the axis.
 void LABELX(float a, float e, float or_, float step, int nl, int iflag, int nx, int ny,
             int& labext, int iscal, int iax);

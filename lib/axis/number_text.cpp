@@ -4,6 +4,8 @@
 
 #include "core/fixed_format.h"
 #include "core/state.h"
+#include "core/text_utils.h"
+#include "core/warnings.h"
 #include "miralt.h"
 
 namespace miralt::detail {
@@ -62,7 +64,7 @@ void GEXPNO(float v, int ndig, int& nl, std::string& cstr, int mode) {
   const float magnitude = std::fabs(v);
   float m = magnitude;
   int e = 0;
-  if (magnitude > eps) {
+  if (magnitude > eps && std::isfinite(magnitude)) {
     while (m >= 10.f) m /= 10.f, ++e;
     while (m < 1.f) m *= 10.f, --e;
     if (v < 0.f) m = -m;
@@ -97,6 +99,11 @@ namespace miralt {
 using namespace detail;
 
 void FCHA(float x, int ndig, int& nl, std::string& cstr) {
+  // More digits than any field holds are refused; the routine has no level check to name it.
+  if (ndig > kMostDigits) {
+    state().core.routineName = blankFilled("FCHA", 8);
+    return WARNI1(2, ndig);
+  }
   if (ndig < -1) ndig = -1;
   FLEN(x, ndig, nl);
   cstr = ndig >= 0 ? fieldF(x, nl, ndig) : fieldF(x, nl + 1, 0);

@@ -4,6 +4,9 @@
 
 namespace miralt::detail {
 
+// The most digits after the point that FCHA writes (as LABDIG allows).
+constexpr int kMostDigits = 100;
+
 // v truncated toward zero, held within the int range (NaN gives the lowest value).
 int saturatedInt(float v);
 // Number of characters FCHA writes for x with ndig digits.

@@ -104,7 +104,7 @@ int JQQLOG(const float* xray, const float* yray, int n) {
 
 void CHKSCL(const float* xray, const float* yray, int n) {
   const AxisState& a = state().axis;
-  if (a.checkScaling != 1 || state().core.messageUnit == 0) return;
+  if (state().run.checkScaling != 1 || state().core.messageUnit == 0) return;
   const AxisScale& sx = a.scale[0];
   const AxisScale& sy = a.scale[1];
   std::string line;

@@ -29,7 +29,7 @@ void TITLE() {
         st.titlePosition == 0
             ? static_cast<int>(static_cast<float>(st.nya - st.nyl - st.titleDistance) -
                                spacing * static_cast<float>(4 - i) - 3.f * hf)
-            : static_cast<int>(static_cast<float>(st.nya - st.titleDistance) +
+            : static_cast<int>(static_cast<float>(st.nya + st.titleDistance) +
                                spacing * static_cast<float>(i - 1) + 4.f * hf);
     DTEXT(line, x, y, 0, h);
     if (st.titleUnderline[static_cast<std::size_t>(i - 1)] == '1') {

@@ -6,13 +6,8 @@ namespace miralt::detail {
 
 // The components of a colour value (explicit 0x01BBGGRR or table index) as reals 0 to 1.
 void QQGRGB(int iclr, float& xr, float& xg, float& xb);
-// The table index whose entry is nearest to the components 0 to 255 (sum of the absolute
-// differences; the lowest index wins ties); only the meaningful entries are searched.
-void QQGIDX(int& idx, int ir, int ig, int ib);
 // A component 0 to 1 as the nearest step 0 to 255.
 int componentByte(float x);
-// Number of meaningful entries of a table: 9 for table 0, 16 for table 7, else 256.
-int meaningfulEntries(int tableNumber);
 
 // Finishes the pending line and makes the colour value current on the output.
 void setColour(int iclr);

@@ -25,11 +25,12 @@ constexpr std::array<int, 9> kNamedGreys = {0x01FFFFFF, 0x01E6E6E6, 0x01B9B9B9,
                                             0x01AFAFAF, 0x016E6E6E, 0x01000000};
 
 // The outputs whose colours the table choice treats apart.
-struct Output {
+struct Treatment {
   bool gksm, cgm, wmf, hpgl, post, java;
-  explicit Output(int code)
-      : gksm(code == 201), cgm(code == 211), wmf(code == 221),
-        hpgl(code == 301 || (code >= 402 && code <= 405)), post(code == 501), java(code == 701) {}
+  explicit Treatment(ColourHandling h)
+      : gksm(h == ColourHandling::Gksm), cgm(h == ColourHandling::Cgm),
+        wmf(h == ColourHandling::Wmf), hpgl(h == ColourHandling::Plotter),
+        post(h == ColourHandling::GreyPostScript), java(h == ColourHandling::Java) {}
 };
 
 bool oneOf(int t, std::initializer_list<int> set) {
@@ -39,8 +40,7 @@ bool oneOf(int t, std::initializer_list<int> set) {
 void chooseTable(int t) {
   State& s = state();
   ColourState& c = s.colour;
-  const int code = s.core.deviceCode;
-  const Output out(code);
+  const Treatment out(s.device.output ? s.device.output->colours : ColourHandling::Plain);
   if (out.hpgl) t = 0;  // the pens of a plotter
 
   // Named colours, adjusted for the output.
@@ -102,7 +102,10 @@ void chooseTable(int t) {
 
 }  // namespace
 
-void resetColourState() { SETVLT(state().core.deviceCode == 501 ? "RGREY" : "RAINBO"); }
+void resetColourState() {
+  const Output* out = state().device.output;
+  SETVLT(out ? out->defaultTable : "RAINBO");
+}
 
 }  // namespace miralt::detail
 

@@ -15,12 +15,6 @@ namespace miralt::detail {
 
 int componentByte(float x) { return static_cast<int>(std::lround(255.f * x)); }
 
-int meaningfulEntries(int tableNumber) {
-  if (tableNumber == 0) return 9;
-  if (tableNumber == 7) return 16;
-  return 256;
-}
-
 void QQGRGB(int iclr, float& xr, float& xg, float& xb) {
   int rgb;
   if ((iclr >> 24) == 1) {  // 0x01BBGGRR
@@ -31,20 +25,6 @@ void QQGRGB(int iclr, float& xr, float& xg, float& xb) {
   xr = static_cast<float>(rgb >> 16 & 0xFF) / 255.f;
   xg = static_cast<float>(rgb >> 8 & 0xFF) / 255.f;
   xb = static_cast<float>(rgb & 0xFF) / 255.f;
-}
-
-void QQGIDX(int& idx, int ir, int ig, int ib) {
-  const ColourState& c = state().colour;
-  const int n = meaningfulEntries(c.tableNumber);
-  int best = -1;
-  idx = 0;
-  for (int i = 0; i < n; ++i) {
-    const int e = c.table[static_cast<std::size_t>(i)];
-    const int d = std::abs((e >> 16 & 0xFF) - ir) + std::abs((e >> 8 & 0xFF) - ig) +
-                  std::abs((e & 0xFF) - ib);
-    if (best < 0 || d < best) best = d, idx = i;
-    if (d == 0) break;
-  }
 }
 
 void setColour(int iclr) {

@@ -38,10 +38,11 @@ int settleFileName(std::string& name, int fileMode) {
   if (base.empty()) return 37;
 
   const CoreState& c = state().core;
-  const std::string separator = c.versionSeparatorStyle == 0   ? "_"
-                                : c.versionSeparatorStyle == 1 ? "-"
-                                                               : "";
-  const int digits = c.versionDigits > 0 ? c.versionDigits : 4;
+  const RunSettings& run = state().run;
+  const std::string separator = run.versionSeparatorStyle == 0   ? "_"
+                                : run.versionSeparatorStyle == 1 ? "-"
+                                                                 : "";
+  const int digits = run.versionDigits;
   long limit = 1;
   for (int i = 0; i < digits; ++i) limit *= 10;
   for (long k = 1; k < limit; ++k) {

@@ -2,9 +2,11 @@
 
 #include <numbers>
 
+#include "core/run_settings.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "core/warnings.h"
+#include "miralt.h"
 
 namespace miralt::detail {
 
@@ -12,20 +14,13 @@ void giveFirstUseValues() {
   State& s = state();
   CoreState& c = s.core;
   c.firstUse = 1;
-  c.messageUnit = 6;
-  c.warningsOn = 1;
+  c.messageUnit = messageUnitOfRun();
   c.level = 0;
   c.deviceCode = 0;
   c.screenMode = 4;
-  c.versionDigits = 4;
-  c.versionSeparatorStyle = 0;
   c.fileMode = 0;
-  c.errorFileMode = 0;
-  c.errorDeviceSwitch = 0;
   PageState& p = s.page;
-  p.format = "DA4L";
-  p.width = 2969.f;
-  p.height = 2099.f;
+  takeRunPage();
   p.scale = 1.f;
   p.degToRad = static_cast<float>(std::numbers::pi / 180.0);
 }

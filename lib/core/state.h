@@ -4,6 +4,7 @@
 #include "axis/axis_state.h"
 #include "colour/colour_state.h"
 #include "core/core_state.h"
+#include "core/run_settings.h"
 #include "device/device_state.h"
 #include "image/image_state.h"
 #include "line/line_state.h"
@@ -12,6 +13,7 @@
 namespace miralt::detail {
 
 struct State {
+  RunSettings run;  // the caller's settings of the run: MIRINI and RESALL keep them
   CoreState core;
   PageState page;
   AxisState axis;

@@ -80,10 +80,7 @@ void ensureFirstUse() {
   if (state().core.firstUse == 0) giveFirstUseValues();
 }
 
-bool printing() {
-  const CoreState& c = state().core;
-  return c.messageUnit != 0 && c.warningsOn != 0;
-}
+bool printing() { return state().core.messageUnit != kNoMessages && state().run.warningsOn != 0; }
 
 // " <<<< Warning   3: Incorrect level in CURVE!"
 std::string warningLine(int n, std::string_view text) {
@@ -99,34 +96,57 @@ std::string warningLine(int n, std::string_view text) {
 
 }  // namespace
 
+int messageUnitOfRun() {
+  switch (state().run.warnings) {
+    case WarningDestination::StandardError:
+      return kStandardErrorUnit;
+    case WarningDestination::ErrorFile:
+      return kErrorFileUnit;
+    case WarningDestination::None:
+      return kNoMessages;
+    case WarningDestination::StandardOutput:
+      break;
+  }
+  return state().device.plotFileUnit == 6 ? kErrorFileUnit : kConsoleUnit;
+}
+
 void writeMessageLine(std::string_view line) {
   CoreState& c = state().core;
-  if (c.messageUnit == 0) return;
-  std::FILE* out = (c.messageUnit == 17 && c.errorFile) ? c.errorFile : stdout;
+  if (c.messageUnit == kNoMessages) return;
+  std::FILE* out = c.messageUnit == kStandardErrorUnit                  ? stderr
+                   : (c.messageUnit == kErrorFileUnit && c.errorFile) ? c.errorFile
+                                                                        : stdout;
   std::fwrite(line.data(), 1, line.size(), out);
   std::fputc('\n', out);
-  if (out == stdout) std::fflush(stdout);
+  if (out != c.errorFile) std::fflush(out);
 }
 
 void QQSERR(std::string_view text) { state().core.messageBuffer = blankFilled(text, 80); }
 
 void QQERRFIL() {
-  CoreState& c = state().core;
-  const bool wanted = c.errorDeviceSwitch == 1 || c.errorFileMode != 0 ||
+  const CoreState& c = state().core;
+  const bool wanted = state().run.warnings == WarningDestination::ErrorFile ||
                       (c.level != 0 && state().device.plotFileUnit == 6);
-  if (!wanted || c.errorFileOpen) return;
-  if (trimmed(c.errorFileName).empty()) c.errorFileName = "miralt.err";
-  std::string name(trimmed(c.errorFileName));
+  if (wanted) openErrorFile();
+}
+
+bool openErrorFile() {
+  CoreState& c = state().core;
+  if (c.errorFileOpen) return true;
+  const RunSettings& run = state().run;
+  std::string name(trimmed(run.errorFileName));
+  if (name.empty()) name = "miralt.err";
   const char* how = "w";
-  if (c.errorFileMode == 2) {
+  if (run.errorFileAppend == 1) {
     if (fileExists(name)) how = "a";
   } else if (settleFileName(name, 0) != 0) {
-    return;
+    return false;
   }
   c.errorFile = std::fopen(name.c_str(), how);
-  if (!c.errorFile) return;
+  if (!c.errorFile) return false;
   c.errorFileName = name;
   c.errorFileOpen = 1;
+  return true;
 }
 
 void closeErrorFile() {
@@ -134,7 +154,7 @@ void closeErrorFile() {
   if (c.errorFile) std::fclose(c.errorFile);
   c.errorFile = nullptr;
   c.errorFileOpen = 0;
-  if (c.messageUnit == 17) c.messageUnit = 6;
+  c.messageUnit = messageUnitOfRun();
 }
 
 void reportWarning(std::string_view line) {
@@ -173,6 +193,12 @@ int JQQVAL(int value, int min, int max) {
   return 1;
 }
 
+int checkReal(float value, float min, float max) {
+  if (value >= min && value <= max) return 0;
+  WARNIN(2);
+  return 1;
+}
+
 int JQQIND(std::string_view list, int n, std::string_view key) {
   std::string k = blankFilled(key, 4);
   UPSTR(k);
@@ -182,6 +208,11 @@ int JQQIND(std::string_view list, int n, std::string_view key) {
   }
   WARNC1(2, key);
   return 0;
+}
+
+int JQQONF(std::string_view key) {
+  const int i = JQQIND("ON  +OFF ", 2, key);
+  return i == 0 ? -1 : 2 - i;
 }
 
 int JQQDAT(int day, int month, int year) {
@@ -208,7 +239,7 @@ void ERRMES(int n) {
   using namespace detail;
   if (state().core.firstUse == 0) giveFirstUseValues();
   CoreState& c = state().core;
-  if (c.warningsOn == 0 || c.messageUnit == 0 || n > 100) return;
+  if (state().run.warningsOn == 0 || c.messageUnit == kNoMessages || n > 100) return;
   if (n <= 0 || n > static_cast<int>(kTexts.size())) {
     std::string line = " <<<< Incorrect parameter in ERRMES!";
     appendI(line, n, 4);

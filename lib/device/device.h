@@ -1,9 +1,14 @@
 #pragma once
 // The one interface through which everything that draws reaches the chosen output.
-// MIRINI makes one Device from the device code (device_factory.cpp); no other code
-// switches on device codes where a virtual call can do.
+// MIRINI makes one Device through the table of outputs (outputs.h); what an output can do
+// is asked of its descriptor or of its Device, never of its device code.
 
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "device/symbol_shapes.h"
 
 namespace miralt::detail {
 
@@ -11,6 +16,31 @@ class RasterBuffer;
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
+};
+
+// Where an output takes the fonts of real text from.
+enum class FontSource {
+  Strokes,    // none: text is drawn with the stroke fonts
+  System,     // any font that fontconfig finds, by its family
+  PostScript  // the standard PostScript fonts (and Symbol)
+};
+
+// A font as the outputs name it.
+struct TextFont {
+  std::string family;      // fontconfig's family name
+  std::string file;        // the file it was measured from, and its face index there
+  int index = 0;
+  std::string postscript;  // standard PostScript font name (FontSource::PostScript)
+  bool symbol = false;     // the Symbol font: characters in its own encoding
+};
+
+// One run of real text in one font and size, in the current colour: UTF-8 characters from
+// the start of the baseline (x, y) in plot coordinates, in the direction angle (degrees
+// counter-clockwise); size is the font's em in plot units.
+struct TextRun {
+  std::string_view utf8;
+  const TextFont* font;
+  float x, y, size, angle;
 };
 
 class Device {
@@ -34,6 +64,9 @@ class Device {
 
   // LINWID's action on this output; most outputs leave wide lines to the software strokes.
   virtual void lineWidth(int /*width*/) {}
+  // True when this output draws the width of the last LINWID itself, so the software
+  // strokes leave the outlines out.
+  virtual bool drawsWidth() const { return false; }
 
   // DBOX fast path: an axis-parallel rectangle in plot coordinates filled in a colour;
   // DBOX passes only positive sizes.
@@ -45,10 +78,24 @@ class Device {
   // DAREAF fast path for the solid pattern: a closed polygon in plot coordinates, n >= 3.
   virtual bool fillPolygon(const float* /*x*/, const float* /*y*/, int /*n*/) { return false; }
 
+  // DSYMBL fast path: a marker symbol centred at (x, y) in plot coordinates, `half` plot
+  // units from its centre to its edges, solid and one pixel wide in the current colour,
+  // clipped by the device's clipping rectangle. False when it must be drawn with lines.
+  virtual bool symbol(std::span<const SymbolPart> /*parts*/, float /*x*/, float /*y*/,
+                      float /*half*/) {
+    return false;
+  }
+
   // IMGFIN on PDF: w x h pixels (R, G, B bytes, rows from the top) over the plot rectangle
   // (x, y, width, height); with maskWhite white pixels stay transparent.
   virtual void image(const std::uint8_t* /*rgb*/, int /*w*/, int /*h*/, float /*x*/, float /*y*/,
                      float /*width*/, float /*height*/, bool /*maskWhite*/) {}
+
+  // The fonts of real text on this output; Strokes when it holds no text.
+  virtual FontSource fontSource() const { return FontSource::Strokes; }
+
+  // One run of real text. False when the output cannot hold it: the run is then stroked.
+  virtual bool text(const TextRun& /*run*/) { return false; }
 
   // Hardware clipping to a rectangle in plot coordinates (QQHWCLP); on false, removed.
   virtual void clip(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, bool /*on*/) {}

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "device/device.h"
+#include "device/outputs.h"
 #include "device/record_buffer.h"
 
 namespace miralt::detail {
 
 struct DeviceState {
   std::unique_ptr<Device> device;  // the output chosen at MIRINI
+  const Output* output = nullptr;  // its descriptor
   float scale = 0.f;               // plot coordinates to device units
   int colourDepth = 0;
   int vectorCount = 0;             // draws sent to the device since MIRINI
@@ -17,9 +19,6 @@ struct DeviceState {
   int plotFileNameGiven = 0;
   int plotFileUnit = 0;            // 15 plot file, 6 console
   RecordBuffer records;            // the plot file of the record-oriented outputs
-
-  // ---- Screen, raster, PDF and metafile outputs ----
-  int trueColour = 0;              // raster buffers of every raster code get 24 bits
 };
 
 }  // namespace miralt::detail

@@ -144,13 +144,8 @@ void IpeDevice::colour(int /*value*/, int /*index*/, Rgb rgb) { QQIPE3(rgb.r, rg
 void IpeDevice::lineWidth(int width) {
   // Wide lines come from the software strokes unless the output is asked to draw them.
   QQIPE2(0.f, 0.f, 9);
-  LineState& line = state().line;
-  if (line.hardwareWidth == 1) {
-    pen_ = pen(static_cast<float>(width), s_);
-    line.width = -1;
-  } else {
-    pen_ = pen(1.f, s_);
-  }
+  drawsWidth_ = state().line.hardwareWidth == 1;
+  pen_ = pen(drawsWidth_ ? static_cast<float>(width) : 1.f, s_);
 }
 
 bool IpeDevice::fillBox(int x, int y, int w, int h, int /*value*/, Rgb rgb) {

@@ -16,6 +16,7 @@ class IpeDevice final : public Device {
   void draw(float x, float y, int pen) override;
   void colour(int value, int index, Rgb rgb) override;
   void lineWidth(int width) override;
+  bool drawsWidth() const override { return drawsWidth_; }
   bool fillBox(int x, int y, int w, int h, int value, Rgb rgb) override;
   bool fillPolygon(const float* x, const float* y, int n) override;
   bool finish() override;
@@ -40,6 +41,7 @@ class IpeDevice final : public Device {
   float pen_ = 0.f;
   Rgb colour_;
   std::string line_;
+  bool drawsWidth_ = false;
 };
 
 }  // namespace miralt::detail

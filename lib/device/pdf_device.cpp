@@ -1,5 +1,8 @@
 #include "device/pdf_device.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "core/state.h"
 #include "core/warnings.h"
 #include "device/platform/pdf.h"
@@ -79,6 +82,16 @@ void PdfDevice::clip(int x1, int y1, int x2, int y2, bool on) {
     draw(static_cast<float>(x2), static_cast<float>(y2), kPdfClipTo);
   }
   qqpdf2(0.0, 0.0, kPdfClip);
+}
+
+bool PdfDevice::text(const TextRun& run) {
+  double x, y, tx, ty;
+  toSheet(run.x, run.y, x, y);
+  const float rad = run.angle * std::numbers::pi_v<float> / 180.f;
+  toSheet(run.x + 100.f * std::cos(rad), run.y - 100.f * std::sin(rad), tx, ty);
+  qqpdf8(run.utf8, run.font->file, run.font->index, state().device.scale * run.size, x, y, tx,
+         ty);
+  return true;
 }
 
 bool PdfDevice::finish() {

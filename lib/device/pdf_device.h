@@ -14,6 +14,8 @@ class PdfDevice : public Device {
   void image(const std::uint8_t* rgb, int w, int h, float x, float y, float width, float height,
              bool maskWhite) override;
   void clip(int x1, int y1, int x2, int y2, bool on) override;
+  FontSource fontSource() const override { return FontSource::System; }
+  bool text(const TextRun& run) override;
   bool finish() override;
 
  private:

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/characters.h"
 #include "core/date_time.h"
 #include "core/fixed_format.h"
 #include "core/rounding.h"
@@ -269,12 +270,9 @@ void PostScriptDevice::lineWidth(int width) {
   // Thin lines are 5 units (0.25 mm) wide, converted to points like every coordinate; wide
   // lines come from the software strokes unless the output is asked to draw them.
   DRWPSC(0.f, 0.f, 999);
-  LineState& line = state().line;
   int w = 5;
-  if (line.hardwareWidth == 1) {
-    w = std::max(2 * width, 5);
-    line.width = -width;
-  }
+  drawsWidth_ = state().line.hardwareWidth == 1;
+  if (drawsWidth_) w = std::max(2 * width, 5);
   std::string item;
   appendF(item, w, 8, 2);
   item += " cm setlinewidth ";
@@ -306,6 +304,66 @@ bool PostScriptDevice::fillPolygon(const float* x, const float* y, int n) {
   return true;
 }
 
+void PostScriptDevice::image(const std::uint8_t* rgb, int w, int h, float x, float y,
+                             float width, float height, bool maskWhite) {
+  DRWPSC(0.f, 0.f, 999);
+  RecordBuffer& out = *out_;
+  constexpr double kImagePointsPerUnit = 0.1417322;
+  const double k = s_ * kImagePointsPerUnit;
+  // A landscape page is turned: plot x runs up the sheet, plot y to the right.
+  const bool rotated = landscape();
+  const double tx = rotated ? (y + height) * k : x * k;
+  const double ty = rotated ? x * k : (nyp_ - y - height) * k;
+
+  std::string item;
+  out.appendPostScript("/DeviceRGB setcolorspace ");
+  item = "gsave ";
+  appendF(item, tx, 10, 3);
+  item += ' ';
+  appendF(item, ty, 10, 3);
+  item += " translate ";
+  out.appendPostScript(item);
+  if (rotated) out.appendPostScript("90 rotate ");
+  item.clear();
+  appendF(item, width * k, 10, 3);
+  item += ' ';
+  appendF(item, height * k, 10, 3);
+  item += " scale ";
+  out.appendPostScript(item);
+  out.appendPostScript("<< ");
+  if (maskWhite) {
+    out.appendPostScript("/ImageType 4 ");
+    out.appendPostScript("/MaskColor [255 255 255] ");
+  } else {
+    out.appendPostScript("/ImageType 1 ");
+  }
+  item = "/Width ";
+  appendI(item, w, 8);
+  out.appendPostScript(item);
+  item = "/Height ";
+  appendI(item, h, 8);
+  out.appendPostScript(item);
+  out.appendPostScript("/BitsPerComponent 8 ");
+  out.appendPostScript("/Decode [0 1 0 1 0 1] ");
+  item = "/ImageMatrix [";
+  appendI(item, w, 8);
+  item += " 0 0 ";
+  appendI(item, -h, 8);
+  item += " 0 ";
+  appendI(item, h, 8);
+  item += "] ";
+  out.appendPostScript(item);
+  out.appendPostScript("/DataSource currentfile /ASCIIHexDecode filter ");
+  out.appendPostScript(">> image ");
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  const std::size_t n = static_cast<std::size_t>(w) * h * 3;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char pair[2] = {kDigits[rgb[i] >> 4], kDigits[rgb[i] & 15]};
+    out.appendPostScript(std::string_view(pair, 2));
+  }
+  out.appendPostScript("> grestore ");
+}
+
 void PostScriptDevice::clip(int x1, int y1, int x2, int y2, bool on) {
   // The pending path is finished with its end kept, so a draw after the clip continues it.
   DRWPSC(0.f, 0.f, 999);
@@ -333,6 +391,51 @@ void PostScriptDevice::PSCHAR(int code, float x, float y, float width, float ang
   appendOperands(item, {code, rounded(dx), rounded(dy), rounded(turned)}, 5);
   item += "c ";
   out_->appendPostScript(item);
+}
+
+void PostScriptDevice::defineFont(const TextFont& font) {
+  for (const std::string& name : fonts_)
+    if (name == font.postscript) return;
+  fonts_.push_back(font.postscript);
+  if (font.symbol) return;  // the Symbol font keeps its own encoding
+  // Latin-1, with the ASCII hyphen, quote and grave that the standard vector lacks.
+  std::string item = "/" + font.postscript + "-Latin1 /" + font.postscript +
+                     " findfont dup length dict begin { 1 index /FID ne { def } { pop pop }"
+                     " ifelse } forall /Encoding ISOLatin1Encoding dup length array copy"
+                     " dup 45 /hyphen put dup 39 /quotesingle put dup 96 /grave put def"
+                     " currentdict end definefont pop ";
+  out_->appendPostScript(item);
+}
+
+bool PostScriptDevice::text(const TextRun& run) {
+  DRWPSC(0.f, 0.f, 999);
+  defineFont(*run.font);
+  float x = 0.f, y = 0.f, tx = 0.f, ty = 0.f;
+  toDevice(run.x, run.y, x, y);
+  const float rad = run.angle * std::numbers::pi_v<float> / 180.f;
+  toDevice(run.x + 100.f * std::cos(rad), run.y - 100.f * std::sin(rad), tx, ty);
+  const float turn = std::atan2(ty - y, tx - x) * 180.f / std::numbers::pi_v<float>;
+  std::string item = "/" + run.font->postscript + (run.font->symbol ? " " : "-Latin1 ");
+  appendFStripped(item, s_ * run.size * kPointsPerUnit, 12, 2);
+  item += " font (";
+  // One word: blanks and every byte beyond ASCII as octal escapes.
+  for (std::size_t i = 0; i < run.utf8.size();) {
+    const char32_t c = nextUtf8(run.utf8, i);
+    int code = run.font->symbol ? symbolCode(c) : (latin1Printable(c) ? static_cast<int>(c) : 0x80);
+    if (code == 0) code = 0x80;  // .notdef
+    if (code > 32 && code < 127 && code != '(' && code != ')' && code != '\\') {
+      item += static_cast<char>(code);
+    } else {
+      item += '\\';
+      for (int shift : {6, 3, 0}) item += static_cast<char>('0' + (code >> shift & 7));
+    }
+  }
+  item += ") ";
+  appendOperands(item, {rounded(x), rounded(y)}, 5);
+  appendFStripped(item, turn, 12, 2);
+  item += " 0 text ";
+  out_->appendPostScript(item);
+  return true;
 }
 
 bool PostScriptDevice::finish() {

@@ -1,11 +1,8 @@
 #include "device/primitives.h"
 
-#include <vector>
+#include <cstdlib>
 
-#include "colour/colour.h"
 #include "core/state.h"
-#include "line/area_fill.h"
-#include "line/pipeline.h"
 
 namespace miralt::detail {
 
@@ -13,15 +10,9 @@ namespace {
 
 Device* device() { return state().device.device.get(); }
 
-struct Colour {
-  int index;  // colour-table index; -1 for an explicit colour
-  Rgb rgb;
-};
+}  // namespace
 
-// A colour value is a table index (remainder by 256, with the sign of the value) or,
-// with the top byte 1, an explicit colour 0x01BBGGRR, which indexed outputs show as the
-// nearest table entry.
-Colour decode(int value) {
+Colour decodeColour(int value) {
   if ((value >> 24) == 1) {
     Colour c{-1, {value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF}};
     if (state().device.colourDepth <= 8) QQGIDX(c.index, c.rgb.r, c.rgb.g, c.rgb.b);
@@ -36,7 +27,25 @@ Colour decode(int value) {
   return c;
 }
 
-}  // namespace
+int meaningfulEntries(int tableNumber) {
+  if (tableNumber == 0) return 9;
+  if (tableNumber == 7) return 16;
+  return 256;
+}
+
+void QQGIDX(int& idx, int ir, int ig, int ib) {
+  const ColourState& c = state().colour;
+  const int n = meaningfulEntries(c.tableNumber);
+  int best = -1;
+  idx = 0;
+  for (int i = 0; i < n; ++i) {
+    const int e = c.table[static_cast<std::size_t>(i)];
+    const int d = std::abs((e >> 16 & 0xFF) - ir) + std::abs((e >> 8 & 0xFF) - ig) +
+                  std::abs((e & 0xFF) - ib);
+    if (best < 0 || d < best) best = d, idx = i;
+    if (d == 0) break;
+  }
+}
 
 void XJDRAW(float x, float y, int ipen) {
   DeviceState& d = state().device;
@@ -47,9 +56,19 @@ void XJDRAW(float x, float y, int ipen) {
 void QQSCLR(int iclr) {
   state().colour.current = iclr;
   if (Device* dev = device()) {
-    const Colour c = decode(iclr);
+    const Colour c = decodeColour(iclr);
     dev->colour(iclr, c.index, c.rgb);
   }
+}
+
+bool XJTEXT(const TextRun& run) {
+  Device* dev = device();
+  return dev && dev->text(run);
+}
+
+FontSource outputFontSource() {
+  const Device* dev = device();
+  return dev ? dev->fontSource() : FontSource::Strokes;
 }
 
 void SHWVLT() {
@@ -61,44 +80,6 @@ void SHWVLT() {
 
 void QQSBUF(std::string_view item) { state().device.records.append(item); }
 void QPSBUF(std::string_view text) { state().device.records.appendPostScript(text); }
-
-void DBOX(int nx, int ny, int nw, int nh, int iclr) {
-  Device* dev = device();
-  if (!dev || nw <= 0 || nh <= 0) return;
-  // A pending line is finished in its own colour before the box's colour can take over.
-  QQSTRK();
-  if (dev->fillBox(nx, ny, nw, nh, iclr, decode(iclr).rgb)) return;
-  // Without a fill of its own the output gets adjacent lines, one plot unit apart, drawn
-  // as one zigzag path that steps down along the box edges.
-  QQSCLR(iclr);
-  const float left = static_cast<float>(nx), right = static_cast<float>(nx + nw - 1);
-  XJDRAW(left, static_cast<float>(ny), 3);
-  for (int i = 0; i < nh; ++i) {
-    const float y = static_cast<float>(ny + i);
-    const bool leftwards = i % 2 == 1;
-    if (i > 0) XJDRAW(leftwards ? right : left, y, 2);
-    XJDRAW(leftwards ? left : right, y, 2);
-  }
-}
-
-void DAREAF(const float* xray, const float* yray, int n) {
-  QQSTRK();
-  Device* dev = device();
-  if (!dev || n < 3) return;
-  const State& st = state();
-  if (st.line.fill.pattern == kSolidPattern && st.core.level != 3) {
-    // The device fill sees the points as the lines do: with the page-origin shift.
-    const float sx = st.page.originShiftX, sy = st.page.originShiftY;
-    if (sx == 0.f && sy == 0.f) {
-      if (dev->fillPolygon(xray, yray, n)) return;
-    } else {
-      std::vector<float> x(xray, xray + n), y(yray, yray + n);
-      for (int i = 0; i < n; ++i) x[i] += sx, y[i] += sy;
-      if (dev->fillPolygon(x.data(), y.data(), n)) return;
-    }
-  }
-  hatchPolygon(xray, yray, n);
-}
 
 void GBYT01(int i2, int& ilo, int& ihi) {
   ilo = static_cast<signed char>(i2 & 0xFF);

@@ -3,19 +3,34 @@
 // ends in XJDRAW, every colour change in QQSCLR.
 #include <string_view>
 
+#include "device/device.h"
+
 namespace miralt::detail {
 
 void XJDRAW(float x, float y, int ipen);  // plot coordinates; pen 2 draw, 3 move
 void QQSCLR(int iclr);                    // colour value: index, or 0x01BBGGRR
 void SHWVLT();
+// Real text on the output; false when it holds none (the caller strokes the text).
+bool XJTEXT(const TextRun& run);
+FontSource outputFontSource();
 
 void QQSBUF(std::string_view item);       // record buffer of the text and CGM outputs
 void QPSBUF(std::string_view text);       // PostScript line buffer
 
-// Device-level fills and frames with their fast paths.
-void DBOX(int nx, int ny, int nw, int nh, int iclr);
-void DAREAF(const float* xray, const float* yray, int n);
-void DFRAME(int nx, int ny, int nw, int nh, int nthk, float angle);
+// A colour value as the output receives it. A colour value is a table index (remainder
+// by 256, with the sign of the value) or, with the top byte 1, an explicit colour
+// 0x01BBGGRR, which indexed outputs show as the nearest table entry.
+struct Colour {
+  int index;  // colour-table index; -1 for an explicit colour
+  Rgb rgb;
+};
+Colour decodeColour(int value);
+
+// The table index whose entry is nearest to the components 0 to 255 (sum of the absolute
+// differences; the lowest index wins ties); only the meaningful entries are searched.
+void QQGIDX(int& idx, int ir, int ig, int ib);
+// Number of meaningful entries of a table: 9 for table 0, 16 for table 7, else 256.
+int meaningfulEntries(int tableNumber);
 
 void GBYT01(int i2, int& ilo, int& ihi);
 void GBYT03(int irgb, int& ir, int& ig, int& ib);

@@ -1,11 +1,11 @@
 #include "device/raster_device.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/file_names.h"
 #include "core/state.h"
 #include "core/warnings.h"
-#include "device/pixel_mapping.h"
 #include "device/platform/raster_files.h"
 #include "device/window_scale.h"
 
@@ -14,49 +14,36 @@ namespace miralt::detail {
 bool RasterDevice::start() {
   DeviceState& device = state().device;
   const PageState& page = state().page;
-  device.colourDepth = code_ == 605 || device.trueColour ? 24 : 8;
+  const RunSettings& run = state().run;
+  const int depth = pageDepth(code_ == 605 || run.trueColour ? 24 : 8);
+  device.colourDepth = std::min(depth, 24);
+  // An own pixel size holds the whole page; otherwise the buffer is the window's.
+  const bool own = run.pixelWidth > 0;
   int status = 0;
-  buffer_ = RasterBuffer::qqvini(page.windowWidth, page.windowHeight, device.colourDepth, status);
+  buffer_ = RasterBuffer::qqvini(own ? run.pixelWidth : page.windowWidth,
+                                 own ? run.pixelHeight : page.windowHeight, depth, status);
   if (status != 0) {
     WARNIN(53);
     return false;
   }
-  device.scale = windowScale(buffer_->width(), buffer_->height());
+  if (own) {
+    device.scale = windowScale(buffer_->width(), buffer_->height(), true);
+    // Lines as wide as on the window's buffer of the same page, in the finer pixels.
+    const float coarse = windowScale(page.windowWidth, page.windowHeight);
+    buffer_->setPen(static_cast<int>(device.scale / coarse + 0.5f));
+  } else {
+    device.scale = windowScale(buffer_->width(), buffer_->height());
+  }
+  // Only PNG keeps a transparent page.
+  if (buffer_->smooth() && run.transparentPage && code_ == 604) buffer_->makePageTransparent();
   buffer_->givePageColour(state().core.effectiveScreenMode == 2);
+  drawOn(buffer_.get());
   return true;
 }
-
-void RasterDevice::draw(float x, float y, int pen) {
-  const float s = state().device.scale;
-  buffer_->qqvdrw(toDevice(s, x), toDevice(s, y), pen);
-}
-
-void RasterDevice::colour(int value, int /*index*/, Rgb /*rgb*/) { buffer_->qqvclr(value); }
-
-void RasterDevice::colourTable(const int* table, int n) { buffer_->qqvvlt(table, n); }
-
-bool RasterDevice::fillBox(int x, int y, int w, int h, int value, Rgb /*rgb*/) {
-  int dx, dy, dw, dh;
-  toDeviceBox(state().device.scale, x, y, w, h, dx, dy, dw, dh);
-  buffer_->qqvfll(dx, dy, dw, dh, value);
-  return true;
-}
-
-bool RasterDevice::fillPolygon(const float* x, const float* y, int n) {
-  toDevice(state().device.scale, x, y, n, polygonX_, polygonY_);
-  buffer_->qqvpol(polygonX_.data(), polygonY_.data(), n);
-  return true;
-}
-
-void RasterDevice::clip(int x1, int y1, int x2, int y2, bool on) {
-  const float s = state().device.scale;
-  buffer_->qqvclp(toDevice(s, x1), toDevice(s, y1), toDevice(s, x2), toDevice(s, y2), on);
-}
-
-void RasterDevice::erase() { buffer_->qqvers(); }
 
 bool RasterDevice::finish() {
   if (code_ == 603) return false;  // the buffer stays in memory
+  drawOn(nullptr);
   const bool written = writePlotRaster(*buffer_, code_ - 600);
   buffer_.reset();
   return written;

@@ -28,8 +28,9 @@ bool RecordBuffer::open(const std::string& path, Kind kind) {
 
 void RecordBuffer::writeRecord(std::string_view a, std::string_view b) {
   if (!file_) return;
-  std::fwrite(a.data(), 1, a.size(), file_);
-  std::fwrite(b.data(), 1, b.size(), file_);
+  // An empty view may carry no pointer, which fwrite must not get even for 0 bytes.
+  if (!a.empty()) std::fwrite(a.data(), 1, a.size(), file_);
+  if (!b.empty()) std::fwrite(b.data(), 1, b.size(), file_);
   if (kind_ != Kind::BinaryRecords) std::fputc('\n', file_);
 }
 

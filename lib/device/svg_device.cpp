@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "core/characters.h"
 #include "core/date_time.h"
 #include "core/fixed_format.h"
 #include "core/state.h"
@@ -21,6 +23,31 @@ void appendInteger(std::string& out, int v) {
   formatI(field, v, 10);
   for (char c : field)
     if (c != ' ') out += c;
+}
+
+// Character data and attribute values: markup characters and everything beyond ASCII as
+// character references, which hold whatever the file's declared encoding.
+void appendEscaped(std::string& out, std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t c = nextUtf8(utf8, i);
+    if (c == U'&') {
+      out += "&amp;";
+    } else if (c == U'<') {
+      out += "&lt;";
+    } else if (c == U'>') {
+      out += "&gt;";
+    } else if (c == U'"') {
+      out += "&quot;";
+    } else if (c >= 32 && c < 127) {
+      out += static_cast<char>(c);
+    } else if (c == 0xFFFE || c == 0xFFFF) {
+      out += '?';  // no XML character
+    } else {
+      out += "&#";
+      appendInteger(out, static_cast<int>(c));
+      out += ';';
+    }
+  }
 }
 
 }  // namespace
@@ -219,12 +246,9 @@ void SvgDevice::colour(int /*value*/, int /*index*/, Rgb rgb) { QQSVG3(rgb.r, rg
 
 void SvgDevice::lineWidth(int width) {
   // Wide lines come from the software strokes unless the output is asked to draw them.
-  LineState& line = state().line;
   float w = 1.f;
-  if (line.hardwareWidth == 1) {
-    w = static_cast<float>(width);
-    line.width = -width;
-  }
+  drawsWidth_ = state().line.hardwareWidth == 1;
+  if (drawsWidth_) w = static_cast<float>(width);
   QQSVG2(w, 0.f, 6);
 }
 
@@ -259,6 +283,44 @@ bool SvgDevice::fillPolygon(const float* x, const float* y, int n) {
       emit();
     }
   }
+  return true;
+}
+
+bool SvgDevice::text(const TextRun& run) {
+  endPolyline();
+  QQSVG1(0);  // a stroke group fills nothing
+  float x = 0.f, y = 0.f, ax = 0.f, ay = 0.f;
+  toSvg(run.x, run.y, x, y);
+  // The direction of the text on the canvas, which a turned page turns with it.
+  const float rad = run.angle * std::numbers::pi_v<float> / 180.f;
+  toSvg(run.x + 100.f * std::cos(rad), run.y - 100.f * std::sin(rad), ax, ay);
+  const float turn = std::atan2(ay - y, ax - x) * 180.f / std::numbers::pi_v<float>;
+  char hex[6];
+  QQSVG6(colour_.r, colour_.g, colour_.b, hex);
+  line_ = "<text x=\"";
+  appendNumber(line_, x, 2);
+  line_ += "\" y=\"";
+  appendNumber(line_, y, 2);
+  line_ += "\" font-family=\"";
+  appendEscaped(line_, run.font->family);
+  line_ += "\" font-size=\"";
+  appendNumber(line_, s_ * run.size, 2);
+  line_ += "\" fill=\"#";
+  line_.append(hex, 6);
+  line_ += "\" text-anchor=\"start\" xml:space=\"preserve\"";
+  if (std::fabs(turn) > 0.005f) {
+    line_ += " transform=\"rotate(";
+    appendNumber(line_, turn, 2);
+    line_ += ' ';
+    appendNumber(line_, x, 2);
+    line_ += ' ';
+    appendNumber(line_, y, 2);
+    line_ += ")\"";
+  }
+  line_ += '>';
+  appendEscaped(line_, run.utf8);
+  line_ += "</text>";
+  emit();
   return true;
 }
 

@@ -16,8 +16,11 @@ class SvgDevice final : public Device {
   void draw(float x, float y, int pen) override;
   void colour(int value, int index, Rgb rgb) override;
   void lineWidth(int width) override;
+  bool drawsWidth() const override { return drawsWidth_; }
   bool fillBox(int x, int y, int w, int h, int value, Rgb rgb) override;
   bool fillPolygon(const float* x, const float* y, int n) override;
+  FontSource fontSource() const override { return FontSource::System; }
+  bool text(const TextRun& run) override;
   bool finish() override;
 
   // Writer on SVG units: 1 header (x, y the canvas's largest coordinates), 2 draw,
@@ -44,6 +47,7 @@ class SvgDevice final : public Device {
   float width_ = 1.f;
   Rgb colour_;
   std::string line_;  // the line being built
+  bool drawsWidth_ = false;
 };
 
 }  // namespace miralt::detail

@@ -1,6 +1,5 @@
 #pragma once
 // Internal parts of the raster image routines.
-#include <cstdint>
 #include <string>
 
 namespace miralt::detail {
@@ -14,11 +13,6 @@ RasterBuffer* imagePixels();
 // IMGFIN without its checks: ends pixel access and embeds the pixels of PostScript and
 // PDF output. MIRFIN calls it when the caller left the image mode on.
 void endImageMode();
-
-// Writes w x h pixels (3 bytes R, G, B each, row by row from the top) as an image into
-// the PostScript plot file, covering the plot rectangle (x, y, width, height).
-void writePostScriptImage(const std::uint8_t* rgb, int w, int h, float x, float y,
-                          float width, float height);
 
 // The raster image file of a file name's extension for RIMAGE and WIMAGE: the raster kind
 // of QQRFIL (1 TIFF, 2 raw image, 4 PNG, 5 PPM, 6 BMP, 7 GIF), 0 when unknown.

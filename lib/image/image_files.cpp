@@ -87,10 +87,10 @@ int loadRaw(RasterBuffer& b, std::ifstream& in) {
 
 // The window or raster buffer for RIMAGE and WIMAGE; null after warning 40.
 RasterBuffer* outputPixels() {
-  const State& s = state();
-  const int code = s.core.deviceCode;
-  const bool accepted = (code >= 1 && code <= 100) || (code >= 601 && code <= 700);
-  RasterBuffer* b = accepted && s.device.device ? s.device.device->raster() : nullptr;
+  const DeviceState& d = state().device;
+  RasterBuffer* b = d.device && d.output && d.output->images == ImageAccess::Direct
+                        ? d.device->raster()
+                        : nullptr;
   if (b == nullptr) WARNIN(40);
   return b;
 }

@@ -11,6 +11,7 @@
 #include "core/warnings.h"
 #include "device/primitives.h"
 #include "line/area_fill.h"
+#include "line/device_shapes.h"
 #include "line/pipeline.h"
 #include "miralt.h"
 
@@ -18,22 +19,6 @@ namespace miralt::detail {
 
 namespace {
 
-constexpr int kWmfCode = 221;
-
-// The dash walk as LINTYP leaves it, kept while dashed hatch lines are drawn.
-struct DashWalk {
-  std::array<int, 10> dash;
-  int count, element, pen, lineType;
-  float remainder;
-
-  static DashWalk save(const LineState& l) {
-    return {l.dash, l.dashCount, l.dashElement, l.dashPen, l.lineType, l.dashRemainder};
-  }
-  void restore(LineState& l) const {
-    l.dash = dash, l.dashCount = count, l.dashElement = element, l.dashPen = pen;
-    l.lineType = lineType, l.dashRemainder = remainder;
-  }
-};
 
 // Hatches one family of lines at the given angle in degrees.
 void hatchFamily(const float* xray, const float* yray, int n, int angle, float* wx, float* wy) {
@@ -107,8 +92,9 @@ void SHDPAT(int ipat) {
   }
   AreaFillState& f = state().line.fill;
   f.pattern = ipat;
+  const Output* out = state().device.output;
   f.hatch = decodeHatchPattern(hatchPatternCode(ipat), state().line.resolution,
-                               c.deviceCode == kWmfCode);
+                               out && out->finestHatch);
 }
 
 void AREAF(const int* nx, const int* ny, int n) {

@@ -1,6 +1,7 @@
 #pragma once
 // Area fill: shading patterns and the software hatching behind DAREAF.
 #include <functional>
+#include <vector>
 
 #include "line/area_fill_state.h"
 
@@ -24,6 +25,15 @@ void GKWFA(int n, const float* xray, const float* yray, float dist, const HatchP
            int groupSize = 0, int gapCount = 0);
 // order := the indices 0 to n-1 sorted by values[index].
 void GKSORT(const float* values, int n, int* order);
+// An axis-parallel box in plot coordinates, edges included.
+struct Box {
+  float xmin, ymin, xmax, ymax;
+  bool contains(float x, float y) const { return x >= xmin && x <= xmax && y >= ymin && y <= ymax; }
+};
+// The polygon of n points cut to the box (Sutherland-Hodgman): inside the box it covers the
+// same points with the same winding. Fewer than 3 points when nothing is left.
+void clipPolygon(const float* xray, const float* yray, int n, const Box& box,
+                 std::vector<float>& x, std::vector<float>& y);
 // Turns n points about the origin by the angle with the given sine and cosine.
 void TRFRO2(float* xray, float* yray, int n, float sina, float cosa);
 

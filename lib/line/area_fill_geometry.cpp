@@ -25,6 +25,33 @@ void GKSORT(const float* values, int n, int* order) {
   std::sort(order, order + n, [values](int a, int b) { return values[a] < values[b]; });
 }
 
+void clipPolygon(const float* xray, const float* yray, int n, const Box& box,
+                 std::vector<float>& x, std::vector<float>& y) {
+  x.assign(xray, xray + n);
+  y.assign(yray, yray + n);
+  std::vector<float> inX, inY;
+  // One pass per edge: the side that is kept, as a signed distance from the edge.
+  const auto pass = [&](auto distance) {
+    inX.swap(x), inY.swap(y);
+    x.clear(), y.clear();
+    const std::size_t m = inX.size();
+    for (std::size_t i = 0; i < m; ++i) {
+      const std::size_t j = i + 1 == m ? 0 : i + 1;
+      const float di = distance(inX[i], inY[i]), dj = distance(inX[j], inY[j]);
+      if (di >= 0.f) x.push_back(inX[i]), y.push_back(inY[i]);
+      if ((di >= 0.f) != (dj >= 0.f)) {
+        const float t = di / (di - dj);
+        x.push_back(inX[i] + t * (inX[j] - inX[i]));
+        y.push_back(inY[i] + t * (inY[j] - inY[i]));
+      }
+    }
+  };
+  pass([&](float px, float) { return px - box.xmin; });
+  pass([&](float px, float) { return box.xmax - px; });
+  pass([&](float, float py) { return py - box.ymin; });
+  pass([&](float, float py) { return box.ymax - py; });
+}
+
 void TRFRO2(float* xray, float* yray, int n, float sina, float cosa) {
   for (int i = 0; i < n; ++i) {
     float x = xray[i], y = yray[i];

@@ -1,5 +1,7 @@
 // The start-and-connect stage: page-origin shift, parallel offset and the dash walk.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/state.h"
 #include "line/geometry.h"
@@ -15,6 +17,58 @@ void penTo(const LineState& l, float x, float y) {
   } else {
     QQMOVE(x, y);
   }
+}
+
+// The stretch of the piece from (x0, y0) to (x1, y1) that can show on the page: the part
+// within the clipping window widened by the line's reach, as distances from (x0, y0) for a
+// piece of the given length. Empty (from == to == length) when no part can show.
+std::pair<double, double> visibleStretch(const LineState& l, float x0, float y0, float x1,
+                                         float y1, float length) {
+  if (l.affineOn) BTRF01(x0, y0), BTRF01(x1, y1);
+  const double reach = std::abs(l.width) + 2.0;
+  double xmin = l.clipXmin, ymin = l.clipYmin, xmax = l.clipXmax, ymax = l.clipYmax;
+  if (l.circleClip) {
+    const PageState& p = state().page;
+    xmin = std::max(0.0, double{l.circleX} - l.circleRadius);
+    xmax = std::min(static_cast<double>(p.nxp), double{l.circleX} + l.circleRadius);
+    ymin = std::max(0.0, double{l.circleY} - l.circleRadius);
+    ymax = std::min(static_cast<double>(p.nyp), double{l.circleY} + l.circleRadius);
+  }
+  // Liang-Barsky: the parameter range of the piece inside the widened window.
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = double{x1} - x0, dy = double{y1} - y0;
+  const double edges[4][2] = {{-dx, x0 - (xmin - reach)},
+                              {dx, (xmax + reach) - x0},
+                              {-dy, y0 - (ymin - reach)},
+                              {dy, (ymax + reach) - y0}};
+  for (const auto& [p, q] : edges) {
+    if (p == 0.0) {
+      if (q < 0.0) t0 = 1.0, t1 = 0.0;
+      continue;
+    }
+    const double t = q / p;
+    if (p < 0.0) t0 = std::max(t0, t);
+    if (p > 0.0) t1 = std::min(t1, t);
+  }
+  if (!(t0 <= t1)) return {length, length};
+  return {t0 * length, t1 * length};
+}
+
+// Hidden stretches of up to this many elements are walked step by step, so the dashes
+// after them land exactly where the walk has always put them.
+constexpr double kStepwiseElements = 1024.0;
+
+// The dash pattern until element and pen repeat together: its length and element count.
+struct Period {
+  double length = 0.0, elements = 0.0;
+};
+
+Period patternPeriod(const LineState& l) {
+  Period p;
+  for (int i = 0; i < l.dashCount; ++i) p.length += l.dash[static_cast<std::size_t>(i)];
+  p.elements = l.dashCount;
+  if (l.dashCount % 2 != 0) p.length *= 2.0, p.elements *= 2.0;
+  return p;
 }
 
 }  // namespace
@@ -42,7 +96,7 @@ void CONNQQ(float x, float y) {
   const PageState& p = state().page;
   LineState& l = state().line;
   const float qx = x + p.originShiftX, qy = y + p.originShiftY;
-  if (l.dashCount == 1 && l.parallelOffset == 0.f) {
+  if (l.dashCount <= 1 && l.parallelOffset == 0.f) {
     l.currentX = qx, l.currentY = qy;
     QQDRAW(qx, qy);
     return;
@@ -64,11 +118,22 @@ void CONNQQ(float x, float y) {
       penTo(l, px, py);  // joins the end of the previous offset segment
     }
   }
-  if (l.dashCount == 1) {
+  if (l.dashCount <= 1) {  // solid; a pattern without elements draws solid too
     QQDRAW(ex, ey);
     return;
   }
-  float length = std::fabs(dy) < kZeroThreshold ? std::fabs(dx) : std::fabs(dy / sinA);
+  const float total = std::fabs(dy) < kZeroThreshold ? std::fabs(dx) : std::fabs(dy / sinA);
+  if (!std::isfinite(total)) {
+    penTo(l, ex, ey);
+    return;
+  }
+  // Whole periods of the pattern that cannot show are stepped over at once, so a piece
+  // that runs far off the page costs no more than the dashes that land on it.
+  const float x0 = px, y0 = py;
+  const auto [visibleFrom, visibleTo] = visibleStretch(l, x0, y0, ex, ey, total);
+  const Period period = patternPeriod(l);
+  float length = total;
+  double walked = 0.0;
   while (length >= l.dashRemainder) {
     const float r = l.dashRemainder;
     px += r * cosA;
@@ -77,7 +142,16 @@ void CONNQQ(float x, float y) {
     l.dashElement = l.dashElement % l.dashCount + 1;
     l.dashPen ^= 1;
     length -= r;
+    walked += r;
     l.dashRemainder = static_cast<float>(l.dash[static_cast<std::size_t>(l.dashElement - 1)]);
+    const double hiddenTo = walked < visibleFrom ? visibleFrom : walked > visibleTo ? total : walked;
+    const double periods = std::floor((hiddenTo - walked - l.dashRemainder) / period.length);
+    if (periods * period.elements > kStepwiseElements) {
+      walked += periods * period.length;
+      px = static_cast<float>(x0 + walked * cosA);
+      py = static_cast<float>(y0 - walked * sinA);
+      length = static_cast<float>(total - walked);
+    }
   }
   penTo(l, ex, ey);
   l.dashRemainder -= length;

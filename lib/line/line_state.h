@@ -7,6 +7,12 @@
 
 namespace miralt::detail {
 
+// Bar graphs (BARWTH, BARDIR).
+struct BarState {
+  float width = 0.f;   // user units; 0: 0.8 of the smallest spacing of the bar positions
+  int horizontal = 0;  // 1: bars run along the x axis, positions on the y axis
+};
+
 struct LineState {
   // Start-and-connect stage
   float currentX = 0.f, currentY = 0.f;  // last point of STRTQQ/CONNQQ, page-origin shift included
@@ -42,9 +48,11 @@ struct LineState {
   // Line width in device pixels; stored negated by an output that draws the width itself,
   // which turns the software outlines of QQSTRK off.
   int width = 1;
+  int givenWidth = 1;       // the width as LINWID received it, never negated
   int hardwareWidth = 0;    // 1: outputs that can draw wide lines are asked to (off by default)
   int capMode = 0;          // software wide-line ends: 1 round, 2 projecting square, else butt
   float mitreLimit = 5.f;   // joins whose mitre exceeds width * mitreLimit are bevelled
+  int roundEnds = 0;        // 1 while text is stroked: outputs that draw widths end it round
   float resolution = 1.f;   // device resolution factor r: plot units to device pixels
 
   // ---- Area fill: shading pattern (SHDPAT) and hatching ----
@@ -52,6 +60,22 @@ struct LineState {
 
   // ---- Curve settings and automatic curve attributes (curve.cpp)
   CurveState curve;
+  BarState bars;
+};
+
+// The dash walk with its pattern, saved while something is drawn in another pattern.
+struct DashWalk {
+  std::array<int, 10> dash;
+  int count, element, pen, lineType;
+  float remainder;
+
+  static DashWalk save(const LineState& l) {
+    return {l.dash, l.dashCount, l.dashElement, l.dashPen, l.lineType, l.dashRemainder};
+  }
+  void restore(LineState& l) const {
+    l.dash = dash, l.dashCount = count, l.dashElement = element, l.dashPen = pen;
+    l.lineType = lineType, l.dashRemainder = remainder;
+  }
 };
 
 // Defaults of every member above (solid line, width 1, clipping window the whole page),

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/warnings.h"
 #include "line/line_state.h"
+#include "line/line_style.h"
 #include "line/pipeline.h"
 #include "miralt.h"
 
@@ -42,6 +43,31 @@ void setPattern(const Lengths& lengths, int count) {
 
 }  // namespace
 
+DashPattern builtinDash(int ntyp) {
+  const Pattern& p = kPatterns[static_cast<std::size_t>(ntyp)];
+  const float r = state().line.resolution;
+  DashPattern d{{}, p.count, ntyp};
+  for (std::size_t k = 0; k < static_cast<std::size_t>(p.count); ++k)
+    d.lengths[k] = std::max(1, static_cast<int>(static_cast<float>(p.lengths[k]) / r + 0.5f));
+  return d;
+}
+
+DashPattern currentDash() {
+  const LineState& l = state().line;
+  return {l.dash, l.dashCount, l.lineType};
+}
+
+void setDash(const DashPattern& p) {
+  setPattern(p.lengths, p.count);
+  state().line.lineType = p.lineType;
+}
+
+void applyLineWidth(int nwidth) {
+  QQSTRK();
+  state().line.width = state().line.givenWidth = nwidth;
+  if (Device* d = state().device.device.get()) d->lineWidth(nwidth);
+}
+
 void resetLineState() {
   LineState& l = state().line;
   l.bufferCount = 0;
@@ -58,6 +84,7 @@ void resetLineState() {
   l.capMode = 0;
   l.mitreLimit = 5.f;
   l.curve = CurveState{};
+  l.bars = BarState{};
   LINTYP(0);
   LINWID(1);
 }
@@ -70,15 +97,7 @@ void LINTYP(int ntyp) {
   using namespace detail;
   CHKINI("LINTYP");
   if (JQQVAL(ntyp, 0, 7) != 0) return;
-  const Pattern& p = kPatterns[static_cast<std::size_t>(ntyp)];
-  const float r = state().line.resolution;
-  std::array<int, 4> scaled{};
-  for (int i = 0; i < p.count; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    scaled[k] = std::max(1, static_cast<int>(static_cast<float>(p.lengths[k]) / r + 0.5f));
-  }
-  setPattern(scaled, p.count);
-  state().line.lineType = ntyp;
+  setDash(builtinDash(ntyp));
 }
 
 void MYLINE(const int* nray, int n) {
@@ -98,9 +117,7 @@ void LINWID(int nwidth) {
     WARNIN(2);
     return;
   }
-  QQSTRK();
-  state().line.width = nwidth;
-  if (Device* d = state().device.device.get()) d->lineWidth(nwidth);
+  applyLineWidth(nwidth);
 }
 
 }  // namespace miralt

@@ -134,6 +134,30 @@ struct Outline {
     }
   }
 
+  // The farthest that any point of the clipping window lies from a segment: outlines
+  // further out than that cover nothing of the window that nearer ones left bare.
+  float windowReach(const LineState& l) const {
+    float xs[2] = {static_cast<float>(l.clipXmin), static_cast<float>(l.clipXmax)};
+    float ys[2] = {static_cast<float>(l.clipYmin), static_cast<float>(l.clipYmax)};
+    if (l.circleClip) {
+      xs[0] = l.circleX - l.circleRadius, xs[1] = l.circleX + l.circleRadius;
+      ys[0] = l.circleY - l.circleRadius, ys[1] = l.circleY + l.circleRadius;
+    }
+    float reach = 0.f;
+    for (int s = 0; s < segments(); ++s) {
+      const float dx = x[s + 1] - x[s], dy = y[s + 1] - y[s];
+      const float squared = dx * dx + dy * dy;
+      for (float cx : xs) {
+        for (float cy : ys) {
+          float t = squared > 0.f ? ((cx - x[s]) * dx + (cy - y[s]) * dy) / squared : 0.f;
+          t = std::fmin(std::fmax(t, 0.f), 1.f);
+          reach = std::fmax(reach, std::hypot(cx - x[s] - t * dx, cy - y[s] - t * dy));
+        }
+      }
+    }
+    return reach;
+  }
+
   // Projecting ends: the centre line itself reaches out to the square end too.
   void centreExtensions() const {
     const int last = segments() - 1, end = points - 1;
@@ -162,10 +186,32 @@ void QQLCAP(float x, float y, float r, float a, float& xout, float& yout) {
   }
 }
 
+namespace {
+
+int outlinePixels(const LineState& l) {
+  return static_cast<int>(static_cast<float>(l.width) * l.resolution + 0.5f);
+}
+
+float pixelSize() {
+  Device* device = state().device.device.get();
+  return device && device->raster() && state().device.scale > 0.f ? 1.f / state().device.scale
+                                                                  : 0.f;
+}
+
+}  // namespace
+
+float outlineReach() {
+  const LineState& l = state().line;
+  const int m = outlinePixels(l);
+  if (m <= 1) return 0.f;
+  const float halfWidth = static_cast<float>(m) * 0.5f / l.resolution;
+  return halfWidth * std::fmax(1.f, 2.f * l.mitreLimit) + pixelSize();
+}
+
 void strokeOutlines(const float* x, const float* y, int n, bool startJoined, bool endJoined) {
   const LineState& l = state().line;
   const float r = l.resolution;
-  const int m = static_cast<int>(static_cast<float>(l.width) * r + 0.5f);
+  const int m = outlinePixels(l);
   if (m <= 1 || n < 2) return;
 
   Outline o;
@@ -193,13 +239,12 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
 
   // On pixel outputs the outlines stay within half a pixel of each other, and each body
   // gets a copy one pixel nearer the centre (see thickenBodies).
-  Device* device = state().device.device.get();
-  const float pixel = device && device->raster() && state().device.scale > 0.f
-                          ? 1.f / state().device.scale
-                          : 0.f;
+  const float pixel = pixelSize();
   float step = kOutlineStep / r;
   if (pixel > 0.f) step = std::fmin(step, 0.5f * pixel);
   const bool closed = o.closed();
+  // A line wider than the window needs no outlines beyond the one that covers it all.
+  const float last = std::fmin(o.halfWidth, o.windowReach(l) + step);
   for (int k = 1;; ++k) {
     const float d = std::fmin(step * static_cast<float>(k), o.halfWidth);
     if (closed) {
@@ -208,7 +253,7 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
       o.openContour(d);
     }
     if (pixel > 0.f && d >= pixel - o.halfWidth) o.thickenBodies(d, pixel);
-    if (d >= o.halfWidth) break;
+    if (d >= last) break;
   }
   if (o.capMode == 2 && !closed) o.centreExtensions();
 }

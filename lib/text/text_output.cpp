@@ -3,6 +3,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/characters.h"
 #include "core/fixed_format.h"
 #include "core/level.h"
 #include "core/rounding.h"
@@ -10,6 +11,7 @@
 #include "core/warnings.h"
 #include "line/pipeline.h"
 #include "miralt.h"
+#include "text/real_text.h"
 #include "text/stroke_font.h"
 #include "text/text_engine.h"
 
@@ -63,14 +65,59 @@ Control controlOf(const TextState& t, int code) {
 
 int reducedHeight() { return rounded(static_cast<float>(text().height) * text().exponentSize); }
 
+// " <<<< Warning: No glyph for U+2603 in MESSAG - (Snow \u2603...)"
+void reportMissingGlyph(std::string_view textStart) {
+  TextState& t = text();
+  if (t.missingGlyph == 0) return;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string line = " <<<< Warning: No glyph for U+";
+  const auto c = static_cast<std::uint32_t>(t.missingGlyph);
+  for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) line += kHex[(c >> shift) & 15];
+  line += " in MESSAG - (";
+  line += textStart.substr(0, 8);
+  line += "...)";
+  reportWarning(line);
+  t.missingGlyph = 0;
+}
+
+// An open box in place of a glyph that the family lacks, as wide as its capitals.
+void drawMissingGlyph() {
+  TextState& t = text();
+  SALFPA(1);
+  const bool fixedPitch = t.font.kind == 1;
+  const float w = (fixedPitch ? 4.f : 14.f) * t.sx;
+  const float h = static_cast<float>(t.font.alphabets[0].yRef) * t.sy;
+  if (!t.measuring) {
+    const float u[] = {0.f, w, w, 0.f, 0.f}, v[] = {0.f, 0.f, h, h, 0.f};
+    for (int i = 0; i < 5; ++i) {
+      const float x = t.penX + u[i] * t.cosAngle - v[i] * t.sinAngle;
+      const float y = t.penY - v[i] * t.cosAngle - u[i] * t.sinAngle;
+      if (i == 0) {
+        QQMOVE(x, y);
+      } else {
+        QQDRAW(x, y);
+      }
+    }
+  }
+  const float advance = t.gapPoints + (fixedPitch ? 6.f * t.sx : w);
+  t.penX += t.cosAngle * advance;
+  t.penY -= t.sinAngle * advance;
+}
+
+// One character: stroked, or measured and collected as real text.
+void drawCharacter(const RealFonts& fonts, std::int32_t c) {
+  if (fonts.main) {
+    realCharacter(fonts, c);
+  } else {
+    ALFCHA(c);
+  }
+}
+
 }  // namespace
 
 int JQQUTF(std::string_view s, std::int32_t* codes, int nmax) {
-  std::size_t n = s.size();
-  while (n > 0 && s[n - 1] == ' ') --n;
-  for (std::size_t i = 0; i < n && i < static_cast<std::size_t>(nmax); ++i)
-    codes[i] = static_cast<unsigned char>(s[i]);
-  return static_cast<int>(n);
+  const TextState& t = text();
+  return decodeText(s, t.encoding == 0, t.font.alphabets[0].positions, codes, nmax);
 }
 
 void QQGCOD(int code, int /*alphabet*/, int& out) { out = code < 32 ? 32 : code; }
@@ -90,11 +137,18 @@ void ALFCON(int first, int count, float dx, float dy, float sx, float sy) {
   }
 }
 
-void ALFCHA(int code) {
+void ALFCHA(int character) {
   TextState& t = text();
   if (!t.font.allocated) return;
-  QQGCOD(code, 1, code);
-  SALFPA(1);
+  const StrokeGlyph glyph = strokeGlyph(character, t.font.kind);
+  if (glyph.alphabet == 0) {
+    if (t.missingGlyph == 0) t.missingGlyph = character;
+    drawMissingGlyph();
+    return;
+  }
+  int code = 0;
+  QQGCOD(glyph.code, glyph.alphabet, code);
+  SALFPA(glyph.alphabet);
   const int p = glyphRecord(code);
   float width = 0.f;
   if (p == 0) {
@@ -120,6 +174,11 @@ void QQMESS(std::string_view s, int nx, int ny) {
   TextState& t = text();
   t.startHeight = t.height;
   t.font.selected = 0;
+  t.missingGlyph = 0;
+  const RealFonts fonts = realFonts();
+  // The pending line keeps its own ends; the text's strokes end round.
+  QQSTRK();
+  state().line.roundEnds = 1;
   if (nx != 999 || ny != 999) {
     const float x0 = static_cast<float>(nx) + state().page.originShiftX;
     const float y0 = static_cast<float>(ny) + state().page.originShiftY;
@@ -132,8 +191,11 @@ void QQMESS(std::string_view s, int nx, int ny) {
   for (int i = 0; i < n; ++i) {
     const Control control = controlOf(t, codes[i]);
     if (control == Control::None) {
-      ALFCHA(codes[i]);
-    } else if (control == Control::Exponent) {
+      drawCharacter(fonts, codes[i]);
+      continue;
+    }
+    if (fonts.main) flushRun(fonts);
+    if (control == Control::Exponent) {
       const float e = static_cast<float>(t.height) * t.exponentShift;
       t.penX -= e * t.sinAngle;
       t.penY -= e * t.cosAngle;
@@ -152,9 +214,12 @@ void QQMESS(std::string_view s, int nx, int ny) {
       raised = 0.f;
     }
   }
+  if (fonts.main) flushRun(fonts);
   t.penX += raised * t.sinAngle;
   t.penY += raised * t.cosAngle;
   QQSTRK();
+  state().line.roundEnds = 0;
+  reportMissingGlyph(s);
   checkOnPage(std::round(t.penX), std::round(t.penY), "Endpoint   (", s);
   if (t.height != t.startHeight) HEIGHT(t.startHeight);
 }
@@ -181,6 +246,8 @@ int NLMESS(std::string_view s) {
   const float penX = t.penX, penY = t.penY;
   t.penX = t.penY = 0.f;
   t.measuring = true;
+  const std::int32_t missing = t.missingGlyph;
+  const RealFonts fonts = realFonts();
   int length = 0;
   for (int i = 0; i < n; ++i) {
     const Control control = controlOf(t, codes[i]);
@@ -192,12 +259,14 @@ int NLMESS(std::string_view s) {
       HEIGHT(height);
       continue;
     }
-    ALFCHA(codes[i]);
-    const float x = t.penX - t.cosAngle * t.gapPoints;
-    const float y = t.penY + t.sinAngle * t.gapPoints;
+    drawCharacter(fonts, codes[i]);
+    const float gap = fonts.main ? 0.f : t.gapPoints;
+    const float x = t.penX - t.cosAngle * gap;
+    const float y = t.penY + t.sinAngle * gap;
     length = std::max(length, rounded(std::sqrt(x * x + y * y)));
   }
   t.measuring = false;
+  t.missingGlyph = missing;
   if (t.height != height) HEIGHT(height);
   t.startHeight = startHeight;
   t.penX = penX;

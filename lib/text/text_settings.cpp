@@ -3,8 +3,10 @@
 
 #include "core/level.h"
 #include "core/state.h"
+#include "core/text_utils.h"
 #include "core/warnings.h"
 #include "miralt.h"
+#include "text/font_faces.h"
 #include "text/stroke_font.h"
 #include "text/text_engine.h"
 
@@ -57,6 +59,40 @@ void HEIGHT(int nh) {
 void ANGLE(int nang) {
   if (JQQLEV(1, 3, "ANGLE") != 0) return;
   setAngle(nang);
+}
+
+void TXTENC(std::string_view ckey) {
+  JQQLEV(0, 3, "TXTENC");
+  const int i = JQQIND("UTF8+BYTE", 2, ckey);
+  if (i > 0) text().encoding = i - 1;
+}
+
+void TXTMOD(std::string_view ckey) {
+  JQQLEV(0, 3, "TXTMOD");
+  const int i = JQQIND("STRO+FONT", 2, ckey);
+  if (i > 0) text().fontMode = i - 1;
+}
+
+void FONTNM(std::string_view cname) {
+  JQQLEV(0, 3, "FONTNM");
+  const std::string_view name = trimmed(cname);
+  if (name.empty()) {
+    WARNC1(2, cname);
+    return;
+  }
+  // The generic families by their own names, any other as fontconfig knows it.
+  std::string key(name);
+  UPSTR(key);
+  if (key == "SANS" || key == "SERIF" || key == "MONO") {
+    text().fontName = key == "SANS" ? "" : key == "SERIF" ? "serif" : "monospace";
+    return;
+  }
+  if (fontFaces().find(name, true)) {
+    text().fontName = name;
+    return;
+  }
+  WARNC1(2, cname);  // fontconfig knows no such family: the default family instead
+  text().fontName.clear();
 }
 
 }  // namespace miralt

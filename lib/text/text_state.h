@@ -3,9 +3,14 @@
 // text settings with the working state of the text engine.
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace miralt::detail {
+
+class FontFace;
+class FontFaces;
 
 struct AlphabetEntry {
   int indexStart = 0;  // first glyph record in the index store (from 1)
@@ -46,11 +51,23 @@ struct TextState {
   float exponentSize = 0.8f;
   float exponentShift = 0.6f;
 
+  // Settings of the run, kept across MIRINI; zero is the default.
+  int encoding = 0;      // 0 UTF-8, 1 single bytes
+  int fontMode = 0;      // 0 stroke fonts, 1 real fonts where the output holds text
+  std::string fontName;  // family of the real fonts; empty for "SANS"
+  std::shared_ptr<FontFaces> faces;  // opened at their first use
+
   // Text engine
   float penX = 0.f, penY = 0.f;  // start of the next character on the baseline
   int startHeight = 0;
   float sx = 0.f, sy = 0.f, gapPoints = 0.f;  // scales of the selected alphabet
   bool measuring = false;
+  std::int32_t missingGlyph = 0;  // first character of the text without a glyph
+
+  // Real text: the run being collected, its start and its font
+  std::string run;
+  float runX = 0.f, runY = 0.f;
+  const FontFace* runFace = nullptr;
 };
 
 }  // namespace miralt::detail

@@ -109,6 +109,31 @@ TEST_F(AxisSystemTest, LabelTextsFollowTheDigits) {
   finish();
 }
 
+TEST_F(AxisSystemTest, RaisedAndLoweredPartsOfANameStayClearOfTheLabels) {
+  // With the exponent characters switched on for texts, "m[2" raises its 2 by 0.4 h and
+  // "A]0" lowers its 0 by 0.48 h: each name moves away from its labels by as much, so its
+  // ink comes no nearer to them than that of the plain names "m2" and "A0".
+  Box x[2], y[2];
+  for (int marked = 0; marked < 2; ++marked) {
+    if (marked == 1) {
+      METAFL("HPA4");
+      MIRINI();
+    }
+    COMPLX();
+    NAME(marked ? "m[2" : "m2", "x");
+    NAME(marked ? "A]0" : "A0", "y");
+    detail::state().text.exponentMode = 1;
+    openExample();
+    const auto s = finish();
+    x[marked] = inkOf(segmentsIn(s, 350, 1515, 2349, 1600));
+    y[marked] = inkOf(segmentsIn(s, 0, 276, 180, 1425));
+  }
+  EXPECT_NEAR(x[1].top, x[0].top, 1.f);
+  EXPECT_NEAR(x[1].bottom, x[0].bottom + 14.f, 1.f);  // the baseline 0.4 h lower
+  EXPECT_NEAR(y[1].right, y[0].right, 1.f);
+  EXPECT_NEAR(y[1].left, y[0].left - 17.f, 1.f);  // the capital 0.48 h further out
+}
+
 TEST_F(AxisSystemTest, BackgroundIsFilledBeforeTheAxesInItsOwnColour) {
   SETCLR(1);
   AXSBGD(3);

@@ -42,7 +42,7 @@ TEST_F(LabelsTest, KeywordsChooseTheLabelType) {
   struct Case {
     const char* key;
     int type;
-  } cases[] = {{"NONE", 0}, {"float", 1}, {"EXP", 2}, {"fexp", 13}, {"DATE", 14}};
+  } cases[] = {{"NONE", 0}, {"float", 1}, {"EXP", 2}, {"fexp", 13}, {"USER", 12}, {"DATE", 14}};
   for (const Case& c : cases) {
     LABELS(c.key, "X");
     EXPECT_EQ(x().labelType, c.type) << c.key;
@@ -73,11 +73,14 @@ TEST_F(LabelsTest, TextsOfTheLabelKinds) {
   x().labelType = 14;
   EXPECT_EQ(detail::GLABXY(60.2f, 0, 0, 1), "1-Mar-2000");
 
-  x().labelType = 12;  // user labels come from the hook of their setter
+  ENDGRF();  // user label texts are set at page level
+  LABELS("USER", "X");
   EXPECT_EQ(detail::GLABXY(1.f, 3, 0, 1), "");
-  detail::labelHooks().user = [](float, int i, int) { return std::string(40, 'a' + i); };
+  USRLAB("a|bb||" + std::string(40, 'd') + "|e", "X");
+  EXPECT_EQ(detail::GLABXY(1.f, 1, 0, 1), "bb");
+  EXPECT_EQ(detail::GLABXY(1.f, 2, 0, 1), "");
   EXPECT_EQ(detail::GLABXY(1.f, 3, 0, 1), std::string(32, 'd'));  // cut to 32 characters
-  detail::labelHooks().user = nullptr;
+  EXPECT_EQ(detail::GLABXY(1.f, 5, 0, 1), "");
   finish();
 }
 
@@ -92,7 +95,7 @@ TEST_F(LabelsTest, AutomaticDigitsComeFromTheFirstLabelAndTheStep) {
 }
 
 TEST_F(LabelsTest, PositionAndRangeChooseWhichLabelsAndWhere) {
-  x().labelPosition = 1;  // between the ticks: five labels, half a step on
+  LABPOS("CENT", "X");  // between the ticks: five labels, half a step on
   openExample();
   const auto between = labelCentres(finish());
   ASSERT_EQ(between.size(), 5u);
@@ -121,11 +124,9 @@ TEST_F(LabelsTest, MonthlyDateAxisPutsTicksAndLabelsOnTheFirstOfEachMonth) {
   COMPLX();
   BASDAT(1, 1, 2000);
   LABELS("DATE", "X");
-  detail::state().axis.dateForms[0].labelInterval = 1;
-  detail::state().axis.dateForms[0].tickInterval = 1;
+  DATINT(1, 1, "X");
   EXPECT_EQ(detail::GLABXY(31.f, 1, 0, 1), "1-Feb-2000");
-  detail::state().axis.dateForms[0].dayForm = 2;  // month names alone, for the test below
-  detail::state().axis.dateForms[0].yearForm = 2;
+  DATFMT("NONE", "SHORT", "NONE", "X");  // month names alone, for the test below
   AXSPOS(350, 1425);
   AXSLEN(2000, 1150);
   GRAF(0.f, 366.f, 0.f, 30.f, -1.f, 1.f, -1.f, 0.5f);
@@ -142,14 +143,46 @@ TEST_F(LabelsTest, MonthlyDateAxisPutsTicksAndLabelsOnTheFirstOfEachMonth) {
 TEST_F(LabelsTest, WidestLabelOfAnAxis) {
   openExample();
   int widest = 0;
-  detail::MAXNUY(1.f, -1.f, 0.5f, 2, widest);
+  detail::MAXNUY(-1.f, 1.f, -1.f, 0.5f, 2, widest);
   const int positive = std::max({NLMESS("0.0"), NLMESS("0.5"), NLMESS("1.0")});
   EXPECT_EQ(widest, std::max({NLMESS("-1.0"), NLMESS("-0.5"), positive}));
   detail::state().axis.crossed = 1;  // negative labels are not measured
-  detail::MAXNUY(1.f, -1.f, 0.5f, 2, widest);
+  detail::MAXNUY(-1.f, 1.f, -1.f, 0.5f, 2, widest);
   EXPECT_EQ(widest, positive);
   detail::state().axis.crossed = 0;
   finish();
+}
+
+}  // namespace
+}  // namespace miralt::testing
+
+namespace miralt::testing {
+namespace {
+
+// Height of the ink of the segments within a box.
+float inkHeight(const std::vector<Segment>& s, float x1, float y1, float x2, float y2) {
+  float top = 1e9f, bottom = -1e9f;
+  for (const Segment& g : segmentsIn(s, x1, y1, x2, y2))
+    top = std::fmin(top, std::fmin(g.y1, g.y2)), bottom = std::fmax(bottom, std::fmax(g.y1, g.y2));
+  return bottom - top;
+}
+
+TEST_F(LabelsTest, LabelHeightOfOneAxisLeavesTheOthersAndTheTitle) {
+  const std::string wrong = printed([] { LABHGT(0, "X"); });
+  EXPECT_EQ(wrong, " <<<< Warning   2: Incorrect parameter in LABHGT!   (   0)\n");
+  LABHGT(20, "X");
+  EXPECT_EQ(x().labelHeight, 20);
+  EXPECT_EQ(detail::state().axis.axes[1].labelHeight, 0);
+  TITLIN("T", 1);
+  openExample();
+  TITLE();
+  const std::vector<Segment> s = finish();
+  // The last x label "10" below the axis end, the y label "1.0" left of the axis top and
+  // the title above the axis: digits and capitals are h - 1 high.
+  EXPECT_NEAR(inkHeight(s, 2300.f, 1440.f, 2400.f, 1560.f), 19.f, 0.6f);
+  EXPECT_NEAR(inkHeight(s, 200.f, 250.f, 330.f, 300.f), 35.f, 0.6f);
+  EXPECT_NEAR(inkHeight(s, 1300.f, 0.f, 1400.f, 60.f), 35.f, 0.6f);
+  EXPECT_EQ(detail::state().text.height, 36);  // the current height is given back
 }
 
 }  // namespace

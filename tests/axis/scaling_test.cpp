@@ -111,7 +111,7 @@ TEST_F(ScalingTest, PointsOutsideTheRangeAreListed) {
             " <<<< (     10.1000 /      0.2500) out of axis scaling!\n"
             " <<<< (     -2.0000 /      0.0000) out of axis scaling!\n"
             " <<<< (      3.0000 /      1.5000) out of axis scaling!\n");
-  axis().checkScaling = 0;
+  CHKMOD("OFF");
   EXPECT_EQ(printed([&] { detail::CHKSCL(xs, ys, 4); }), "");
 }
 

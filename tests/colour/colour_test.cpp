@@ -3,6 +3,7 @@
 #include "colour/colour.h"
 #include "colour/colour_state.h"
 #include "core/state.h"
+#include "device/primitives.h"
 #include "miralt.h"
 #include "support/console.h"
 #include "support/recording_device.h"
@@ -19,6 +20,7 @@ class ColourTest : public miralt::testing::LibraryTest {
 
   static void output(int code, int depth, int screenMode) {
     state().core.deviceCode = code;
+    state().device.output = findOutput(code);
     state().device.colourDepth = depth;
     state().core.effectiveScreenMode = screenMode;
   }

@@ -51,7 +51,7 @@ TEST_F(WarningsTest, ErrmesBadNumbersAndServiceTexts) {
 
 TEST_F(WarningsTest, SwitchOffCountsWithoutPrinting) {
   JQQLEV(0, 3, "TEST");
-  state().core.warningsOn = 0;
+  WRNMOD("OFF");
   EXPECT_EQ(printed([] {
               WARNIN(2);
               WARNC1(2, "x");
@@ -61,15 +61,13 @@ TEST_F(WarningsTest, SwitchOffCountsWithoutPrinting) {
 }
 
 TEST_F(WarningsTest, ErrorFileTakesTheLinesWithVersions) {
+  WRNDST("FILE");
   JQQLEV(0, 3, "TEST");
-  state().core.errorDeviceSwitch = 1;
-  state().core.messageUnit = 17;
   { std::ofstream("miralt.err") << "old\n"; }
   EXPECT_EQ(printed([] { WARNIN(36); }), "");
   closeErrorFile();
   EXPECT_EQ(miralt::testing::readFile("miralt_1.err"),
             " <<<< Warning  36: File error in TEST!\n");
-  EXPECT_EQ(state().core.messageUnit, 6);
 }
 
 TEST_F(WarningsTest, Checks) {

@@ -46,7 +46,7 @@ TEST_F(RasterDeviceTest, StartSizesTheBufferFromTheWindowAndPage) {
 TEST_F(RasterDeviceTest, DepthAndPageColourFollowCodeAndScreenMode) {
   open(605);
   EXPECT_EQ(state().device.colourDepth, 24);
-  state().device.trueColour = 1;
+  state().run.trueColour = 1;
   state().core.effectiveScreenMode = 2;
   RasterDevice& d = open(607);
   EXPECT_EQ(state().device.colourDepth, 24);

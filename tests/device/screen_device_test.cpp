@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "device/device_fixture.h"
+#include "device/platform/raster_buffer.h"
 #include "support/command.h"
 
 // Last: Xlib's macros must not meet the headers above.
@@ -174,6 +175,30 @@ TEST_F(ScreenDeviceTest, WindowShowsThePageAndClosesAsTheUserClosesIt) {
     ASSERT_EQ(finished.wait_for(10s), std::future_status::ready);
     EXPECT_FALSE(finished.get());  // no plot file
   }
+}
+
+// A smooth window shows its antialiased page and paints it afresh when uncovered.
+TEST_F(ScreenDeviceTest, SmoothWindowShowsItsAntialiasedPage) {
+  Observer observer;
+  ASSERT_NE(observer.display(), nullptr);
+  state().run.smoothRaster = 1;
+  ScreenDevice screen(80);
+  ASSERT_TRUE(screen.start());
+  screen.colour(0x010000FF, -1, {255, 0, 0});
+  screen.draw(0.f, 1000.f, 3);
+  screen.draw(2969.f, 1000.f, 2);  // from y = 286.8 to 287.8: row 286 gets a fifth
+  const int edge = screen.raster()->qqvrpx(400, 286, 1) & 0xFF;
+  EXPECT_GT(edge, 20);
+  EXPECT_LT(edge, 235);
+  const unsigned long shown = static_cast<unsigned long>(edge) << 16;
+  auto finished = std::async(std::launch::async, [&] { return screen.finish(); });
+  const ::Window w = observer.find("MIRALT");
+  ASSERT_NE(w, 0u);
+  EXPECT_EQ(observer.pixel(w, 400, 286, shown), shown);
+  observer.coverAndUncover(w);
+  EXPECT_EQ(observer.pixel(w, 400, 286, shown), shown);
+  observer.sendDelete(w);
+  ASSERT_EQ(finished.wait_for(10s), std::future_status::ready);
 }
 
 // A private X server that the test can take away; its display name, or empty.

@@ -15,6 +15,7 @@
 #include "image/image.h"
 #include "miralt.h"
 #include "support/command.h"
+#include "support/console.h"
 #include "support/ppm.h"
 #include "support/scratch.h"
 
@@ -96,7 +97,7 @@ TEST_F(ImageTest, PixelsRoundTripOnTheRasterBuffer) {
 TEST_F(ImageTest, TrueColourPixelsAreExplicitColours) {
   open("PPM", "plot.ppm");  // a true-colour raster
   IMGINI();
-  state().image.trueColour = 1;
+  IMGTRU("ON");
   int iclr = 0;
   // Three bytes R, G, B per pixel.
   const char rgb[6] = {'\x10', '\x20', '\x30', '\xFF', '\x00', '\x80'};
@@ -198,12 +199,12 @@ TEST_F(ImageTest, WholeImagesNeedAScreenOrRasterOutput) {
 void checkPostScriptImage(bool portrait) {
   METAFL("POST");
   SETFIL("image.ps");
-  if (portrait) std::swap(state().page.width, state().page.height);
+  if (portrait) PAGFMT("DA4P");
   MIRINI();
   IMGINI();
   const RasterBuffer& b = *imagePixels();
   const int pw = b.width(), ph = b.height();
-  state().image.trueColour = 1;
+  IMGTRU("ON");
   // A block of 100 x 50 pixels with its corner at pixel (200, 150).
   const int bx = 200, by = 150, bw = 100, bh = 50;
   std::vector<char> red(static_cast<std::size_t>(bw) * bh * 3, 0);
@@ -262,7 +263,7 @@ void checkPostScriptImage(bool portrait) {
 void checkPdfImage(bool portrait, bool maskWhite) {
   METAFL("PDF");
   SETFIL("image.pdf");
-  if (portrait) std::swap(state().page.width, state().page.height);
+  if (portrait) PAGFMT("DA4P");
   MIRINI();
   const int nxp = state().page.nxp, nyp = state().page.nyp;
   SETRGB(0.f, 0.f, 1.f);
@@ -272,8 +273,8 @@ void checkPdfImage(bool portrait, bool maskWhite) {
   IMGINI();
   const RasterBuffer& b = *imagePixels();
   const int pw = b.width(), ph = b.height();
-  state().image.trueColour = 1;
-  state().image.transparency = maskWhite ? 0 : -1;
+  IMGTRU("ON");
+  IMGTRN(maskWhite ? "ON" : "OFF");
   const int bx = 200, by = 150, bw = 100, bh = 50;
   std::vector<char> red(static_cast<std::size_t>(bw) * bh * 3, 0);
   for (std::size_t i = 0; i < red.size(); i += 3) red[i] = '\xFF';
@@ -299,6 +300,37 @@ void checkPdfImage(bool portrait, bool maskWhite) {
   EXPECT_EQ(at(bx + bw + 3, by + bh / 2.0), around);
   EXPECT_EQ(at(bx + bw / 2.0, by - 3), around);
   EXPECT_EQ(at(bx + bw / 2.0, by + bh + 3), around);
+}
+
+// What IMGFIN embeds in PostScript: the whole page, a given rectangle, or the box of the
+// drawn pixels, read back from the image dictionary.
+TEST_F(ImageTest, EmbeddedRectangleFollowsBoxAndCrop) {
+  struct Case {
+    const char* setup;
+    int width, height;
+  };
+  const Case cases[] = {{"page", 853, 603}, {"box", 30, 40}, {"crop", 5, 3}, {"crop over box", 5, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setup);
+    state() = State{};
+    METAFL("POST");
+    SETFIL("image.ps");
+    MIRINI();
+    const std::string setup = c.setup;
+    if (setup.find("box") != std::string::npos) IMGBOX(10, 20, 30, 40);
+    if (setup.starts_with("crop")) IMGCRP("ON");
+    IMGINI();
+    WPIXEL(100, 100, 1);
+    WPIXEL(104, 102, 1);
+    IMGFIN();
+    miralt::testing::printed(MIRFIN);
+    std::string text;
+    std::ifstream in("image.ps");
+    for (std::string line; std::getline(in, line);) text += line;
+    EXPECT_NE(text.find("/Width " + std::to_string(c.width) + "/Height " + std::to_string(c.height)),
+              std::string::npos);
+    std::filesystem::remove("image.ps");
+  }
 }
 
 TEST_F(ImageTest, PdfImageOnALandscapePage) { checkPdfImage(false, false); }

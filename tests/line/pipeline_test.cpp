@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "line/line_fixture.h"
 #include "line/pipeline.h"
 #include "miralt.h"
@@ -27,6 +29,43 @@ TEST_F(PipelineTest, DashesRunOnAcrossSegmentsAndLines) {
   QQSTRK();
   EXPECT_EQ(trace(), (Trace{"M 0 100", "M 5 100", "D 12 100", "D 12 103", "M 12 113",
                             "D 12 113"}));
+}
+
+// A dashed piece that runs far off the window costs what lands in the window: the
+// dashes in it are those of the step-by-step walk, and the walk goes on in phase.
+TEST_F(PipelineTest, DashesBeyondTheWindowAreSteppedOverInPhase) {
+  setWindow(0, 0, 1000, 1000);
+  LINTYP(2);  // 10, 10
+  STRTQQ(0.f, 500.f);
+  CONNQQ(2000.f, 500.f);  // the step-by-step walk, no stretch to skip
+  QQSTRK();
+  const Trace near = trace();
+
+  device.points.clear();
+  restartDash();
+  STRTQQ(0.f, 500.f);
+  CONNQQ(1.0e9f, 500.f);  // far beyond float steps of 10
+  QQSTRK();
+  EXPECT_EQ(trace(), near);
+  // 1e9 is a whole number of periods of 20: the walk ends where it began.
+  EXPECT_EQ(state().line.dashElement, 1);
+  EXPECT_EQ(state().line.dashPen, 0);
+  EXPECT_FLOAT_EQ(state().line.dashRemainder, 10.f);
+
+  // Coming in from far away, the dashes keep the phase of the pattern from the start.
+  device.points.clear();
+  restartDash();
+  STRTQQ(-100000.f, 500.f);
+  CONNQQ(1000.f, 500.f);
+  QQSTRK();
+  ASSERT_FALSE(device.points.empty());
+  for (const testing::DevicePoint& p : device.points) {
+    const float phase = std::fmod(p.x + 100000.f, 20.f);
+    EXPECT_TRUE(p.x <= 0.f || p.x >= 1000.f || std::fabs(phase) < 1e-3f ||
+                std::fabs(phase - 10.f) < 1e-3f)
+        << p.x;
+  }
+  EXPECT_LT(device.points.size(), 200u);
 }
 
 TEST_F(PipelineTest, LongPolylineGoesOutInFullBuffersWithoutGap) {

@@ -1,6 +1,7 @@
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "device/primitives.h"
+#include "line/device_shapes.h"
 #include "miralt.h"
 #include "output_test_support.h"
 

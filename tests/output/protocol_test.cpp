@@ -1,4 +1,4 @@
-#include "core/protocol.h"
+#include "run/protocol.h"
 
 #include "core/date_time.h"
 #include "core/level.h"
@@ -63,18 +63,8 @@ TEST_F(ProtocolTest, FileRecordsByMode) {
   }
 }
 
-TEST_F(ProtocolTest, SwitchAndUnitSilenceIt) {
-  giveFirstUseValues();
-  state().core.protocolSwitch = 0;
-  EXPECT_EQ(printed([] { DPRCOL(1); }), "");
-  state().core.protocolSwitch = 1;
-  state().core.messageUnit = 0;
-  EXPECT_EQ(printed([] { DPRCOL(1); }), "");
-}
-
 TEST_F(ProtocolTest, ErrorFileTakesWarningsAndIsNamedInTheProtocol) {
-  giveFirstUseValues();
-  state().core.errorFileMode = 1;
+  WRNDST("FILE");
   MIRINI();
   const std::string console = printed([] {
     WARNIN(36);
@@ -86,12 +76,10 @@ TEST_F(ProtocolTest, ErrorFileTakesWarningsAndIsNamedInTheProtocol) {
   EXPECT_EQ(miralt::testing::readFile("miralt.err").rfind(" <<<< Warning  36: File error in ", 0),
             0u);
   EXPECT_EQ(state().core.errorFileOpen, 0);
-  EXPECT_EQ(state().core.messageUnit, 6);
 }
 
 TEST_F(ProtocolTest, ErrorDeviceShowsTheFramedRecordsAsOneMessage) {
-  giveFirstUseValues();
-  state().core.errorDeviceSwitch = 1;
+  WRNDST("FILE");
   MIRINI();
   const std::string console = printed([] {
     WARNIN(36);

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "device/java_device.h"
 #include "device/primitives.h"
+#include "line/device_shapes.h"
 #include "miralt.h"
 #include "output_test_support.h"
 #include "support/command.h"

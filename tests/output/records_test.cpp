@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "device/primitives.h"
+#include "line/device_shapes.h"
 #include "miralt.h"
 #include "output_test_support.h"
 
@@ -153,8 +154,7 @@ TEST_F(RecordsTest, PrinterCommandsAndTurnedPortraitPage) {
   EXPECT_NEAR(state().device.scale, 2362.f / 2099.f, 1e-6);
 
   METAFL("HPA4");
-  state().page.width = 2099.f;
-  state().page.height = 2969.f;
+  PAGFMT("DA4P");
   MIRINI();
   // A portrait page lies turned on the sheet at the full scale.
   EXPECT_FLOAT_EQ(state().device.scale, 4.f);

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/output_selection.h"
+#include "run/output_selection.h"
 #include "core/state.h"
 #include "miralt.h"
 #include "output_test_support.h"

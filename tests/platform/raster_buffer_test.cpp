@@ -144,7 +144,9 @@ TEST(RasterBuffer, ExplicitColoursOutsideTheTableMakeTheBufferTrueColour) {
     EXPECT_EQ(b->qqvrpx(0, 0, 0), 2);  // not 1, though 1 shows the same red
     EXPECT_EQ(b->qqvrpx(0, 0, 1), 0x010000FF);
     const std::uint8_t expected[] = {255, 0, 0, 0xF2, 0xF2, 0xF2, 0, 0, 0};
-    EXPECT_EQ(std::vector<std::uint8_t>(b->row(0), b->row(0) + 9),
+    std::uint8_t row[9];
+    b->rowRgb(0, row);
+    EXPECT_EQ(std::vector<std::uint8_t>(row, row + 9),
               std::vector<std::uint8_t>(expected, expected + 9));
     // Indices written later still read back exactly; erasing gives the page colour.
     b->qqvwpx(2, 0, 1);

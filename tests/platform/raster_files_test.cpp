@@ -115,6 +115,40 @@ TEST_F(RasterFiles, GifOfManyColoursIsReduced) {
   EXPECT_LT(worst, 48);
 }
 
+// Beyond 256 colours the frequent colours and the table's keep their exact values: a
+// white page stays white, not the (248, 248, 248) of a 5-bit median cut.
+TEST_F(RasterFiles, GifOfManyColoursKeepsItsFrequentColoursExactly) {
+  for (int depth : {24, 32}) {
+    SCOPED_TRACE(depth);
+    int status = 0;
+    auto b = RasterBuffer::qqvini(200, 100, depth, status);
+    const int table[] = {0xFFFFFF, 0x000000, 0xFF0000};
+    b->qqvvlt(table, 3);
+    b->qqvers();
+    b->qqvfll(0, 0, 40, 30, 1);
+    b->qqvfll(40, 0, 40, 30, 2);
+    b->qqvfll(80, 0, 40, 30, 0x01F2F2F2);  // an explicit light grey, 6 % of the page
+    b->qqvfll(120, 0, 3, 10, 0x01123456);  // 0.15 %: may move
+    // 296 further colours of a few pixels each, a smooth ramp along the bottom rows.
+    for (int i = 0; i < 296; ++i)
+      for (int k = 0; k < 5; ++k)
+        b->qqvwpx(i % 200, 60 + (i / 200) * 10 + k, 0x01000000 | (i % 256) << 8 | (40 + i / 4));
+    ASSERT_EQ(QQRFIL(*b, 7, "many.gif"), 0);
+    const Image got = decode("many.gif");
+    ASSERT_EQ(got.width, 200);
+    const Image want = pixelsOf(*b);
+    for (auto [x, y] : {std::pair{10, 10}, {50, 10}, {90, 10}, {150, 50}, {199, 99}}) {
+      EXPECT_EQ(std::vector<int>(got.at(x, y), got.at(x, y) + 3),
+                std::vector<int>(want.at(x, y), want.at(x, y) + 3))
+          << x << "," << y;
+    }
+    int worst = 0;
+    for (std::size_t i = 0; i < got.rgb.size(); ++i)
+      worst = std::max(worst, std::abs(got.rgb[i] - want.rgb[i]));
+    EXPECT_LT(worst, 48);
+  }
+}
+
 TEST_F(RasterFiles, UnwritableFileGivesStatusOneAndNoFile) {
   const auto b = picture(8);
   for (int kind : {1, 2, 4, 5, 6, 7}) {

@@ -1,6 +1,7 @@
 #pragma once
 // Test support: an output that records what reaches it, installed in the state block.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/level.h"
@@ -12,6 +13,11 @@ namespace miralt::testing {
 struct DevicePoint {
   float x, y;
   int pen;
+};
+
+struct TextCall {
+  std::string utf8, family;
+  float x, y, size, angle;
 };
 
 struct ColourCall {
@@ -31,6 +37,11 @@ class RecordingDevice : public detail::Device {
     polygonSizes.push_back(n);
     return fillsPolygons;
   }
+  detail::FontSource fontSource() const override { return source; }
+  bool text(const detail::TextRun& run) override {
+    texts.push_back({std::string(run.utf8), run.font->family, run.x, run.y, run.size, run.angle});
+    return source != detail::FontSource::Strokes;
+  }
   bool finish() override { return false; }
 
   std::vector<DevicePoint> points;
@@ -38,6 +49,8 @@ class RecordingDevice : public detail::Device {
   std::vector<int> widths;
   std::vector<int> polygonSizes;  // points of each polygon offered to the device fill
   bool fillsPolygons = false;     // whether this output fills polygons itself
+  std::vector<TextCall> texts;    // runs of real text
+  detail::FontSource source = detail::FontSource::Strokes;
 };
 
 // Installs a recording output at page level and returns it (owned by the state block).

@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "miralt.h"
 #include "line/line_state.h"
+#include "support/console.h"
 #include "support/recording_device.h"
 #include "support/scratch.h"
 #include "text/text_engine.h"
@@ -173,6 +174,105 @@ TEST_F(TextOutputTest, HeightAngleAndDtextSettings) {
             " <<<< Warning   2: Incorrect parameter in HEIGHT!   (   10001)\n"
             " <<<< Warning   3: Incorrect level in HEIGHT!   (   0)\n"
             " <<<< Warning   3: Incorrect level in MESSAG!   (   0)\n");
+}
+
+TEST_F(TextOutputTest, Utf8CharactersDrawTheGlyphsOfTheirSingleBytes) {
+  COMPLX();
+  // "°" and "±" in UTF-8 are the complex family's codes 233 and 222; invalid bytes and
+  // ASCII draw as single bytes do, in either encoding.
+  const auto drawn = [this](std::string_view s) {
+    MESSAG(s, 100, 100);
+    std::vector<Pen> p = pens();
+    pens_.clear();
+    return p;
+  };
+  const std::vector<Pen> bytes = drawn("20\xE9\xDE");
+  EXPECT_FALSE(bytes.empty());
+  EXPECT_EQ(drawn("20\xC2\xB0\xC2\xB1"), bytes);
+  TXTENC("BYTES");
+  EXPECT_EQ(drawn("20\xE9\xDE"), bytes);
+  EXPECT_NE(drawn("20\xC2\xB0\xC2\xB1"), bytes);
+  TXTENC("UTF8");
+  EXPECT_EQ(drawn("A\x86z\xE9"), (TXTENC("BYTES"), drawn("A\x86z\xE9")));
+}
+
+TEST_F(TextOutputTest, CharacterWithoutGlyphIsABoxAndOneWarning) {
+  // The default family has no snowman and no e acute: one warning names the first.
+  const std::string out = testing::printed([this] {
+    MESSAG("a\xE2\x98\x83\xC3\xA9", 100, 100);
+  });
+  EXPECT_EQ(out, " <<<< Warning: No glyph for U+2603 in MESSAG - (a\xE2\x98\x83\xC3\xA9...)\n");
+  // Two boxes of four sides each, as wide as the capitals and as high.
+  std::vector<Pen> box;
+  for (const Pen& p : pens())
+    if (p.x >= 135.f) box.push_back(p);
+  ASSERT_EQ(box.size(), 10u);
+  EXPECT_EQ(box[0], (Pen{135.f, 135.f, 3}));
+  EXPECT_EQ(box[2], (Pen{135.f + 4.f * 35.f / 6.f, 100.f, 2}));
+  // Measuring counts the boxes and warns of nothing.
+  EXPECT_EQ(testing::printed([] { EXPECT_EQ(NLMESS("a\xE2\x98\x83\xC3\xA9"), 105); }), "");
+}
+
+TEST_F(TextOutputTest, FontModeSendsRunsToOutputsThatHoldText) {
+  TXTMOD("FONT");
+  // An output without text keeps the strokes.
+  MESSAG("Ab", 100, 100);
+  EXPECT_FALSE(pens().empty());
+  EXPECT_EQ(NLMESS("Ab"), 70);
+  device_.texts.clear();
+  pens_.clear();
+
+  device_.source = detail::FontSource::System;
+  const int wide = NLMESS("MM"), narrow = NLMESS("ii");
+  EXPECT_GT(wide, 2 * narrow);  // proportional metrics of a real font
+  MESSAG("Hi \xCE\xB1", 100, 100);
+  EXPECT_TRUE(pens().empty());
+  ASSERT_EQ(device_.texts.size(), 1u);
+  const testing::TextCall& run = device_.texts[0];
+  EXPECT_EQ(run.utf8, "Hi \xCE\xB1");
+  EXPECT_FALSE(run.family.empty());
+  EXPECT_EQ(run.x, 100.f);
+  EXPECT_EQ(run.y, 135.f);  // the baseline, as with strokes
+  EXPECT_GT(run.size, 35.f);  // an em larger than the capitals
+  EXPECT_NEAR(text().penX - 100.f, static_cast<float>(NLMESS("Hi \xCE\xB1")), 0.5f);
+
+  // An exponent is a run of its own: raised by 0.6 h, and 0.8 h high.
+  device_.texts.clear();
+  state().text.exponentMode = 1;
+  MESSAG("10[3", 100, 100);
+  ASSERT_EQ(device_.texts.size(), 2u);
+  EXPECT_EQ(device_.texts[1].utf8, "3");
+  EXPECT_FLOAT_EQ(device_.texts[1].y, 135.f - 0.6f * 36.f);
+  EXPECT_NEAR(device_.texts[1].size / device_.texts[0].size, 28.f / 35.f, 1e-4f);
+  EXPECT_FLOAT_EQ(text().penY, 135.f);
+}
+
+TEST_F(TextOutputTest, FontNamesAndModesAreCheckedAndKeptAcrossInitialisation) {
+  const std::string bad = testing::printed([] { FONTNM("No Such Family Qx"); });
+  EXPECT_NE(bad.find("Incorrect parameter in FONTNM"), std::string::npos) << bad;
+  EXPECT_NE(bad.find("No Such Family Qx"), std::string::npos);
+  EXPECT_EQ(text().fontName, "");
+  FONTNM("serif");
+  EXPECT_EQ(text().fontName, "serif");
+  FONTNM("DejaVu Sans Mono");
+  EXPECT_EQ(text().fontName, "DejaVu Sans Mono");
+  const std::string wrong = testing::printed([] { TXTMOD("BOLD"); TXTENC("ASCII"); });
+  EXPECT_NE(wrong.find("Incorrect parameter in TXTMOD"), std::string::npos);
+  EXPECT_NE(wrong.find("Incorrect parameter in TXTENC"), std::string::npos);
+  EXPECT_EQ(text().fontMode, 0);
+  EXPECT_EQ(text().encoding, 0);
+
+  // Settings of the run: before MIRINI, and MIRINI keeps them.
+  state() = detail::State{};
+  TXTMOD("FONT");
+  TXTENC("BYTES");
+  FONTNM("MONO");
+  METAFL("SVG");
+  testing::printed([] { MIRINI(); });
+  EXPECT_EQ(text().fontMode, 1);
+  EXPECT_EQ(text().encoding, 1);
+  EXPECT_EQ(text().fontName, "monospace");
+  testing::printed([] { MIRFIN(); });
 }
 
 }  // namespace

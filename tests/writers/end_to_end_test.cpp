@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "device/primitives.h"
+#include "line/device_shapes.h"
 #include "miralt.h"
 #include "support/console.h"
 #include "writer_test.h"
@@ -71,15 +72,14 @@ TEST_F(EndToEndTest, LineWidthWithAndWithoutTheHardwareSwitch) {
     const char* file;
     int hardware;
     const char* expected;  // text of the file after LINWID(7)
-    int storedWidth;
   };
   const Case cases[] = {
-      {"POST", "MIRALT.PSC", 0, " 5.00 cm setlinewidth ", 7},
-      {"POST", "MIRALT.PSC", 1, " 14.00 cm setlinewidth ", -7},
-      {"SVG", "MIRALT.SVG", 0, "<g fill=\"none\" stroke=\"#000000\" stroke-width=\"1.000\">", 7},
-      {"SVG", "MIRALT.SVG", 1, "<g fill=\"none\" stroke=\"#000000\" stroke-width=\"7.000\">", -7},
-      {"IPE", "MIRALT.IPE", 0, "pen=\"0.709\"", 7},
-      {"IPE", "MIRALT.IPE", 1, "pen=\"1.984\"", -1},
+      {"POST", "MIRALT.PSC", 0, " 5.00 cm setlinewidth "},
+      {"POST", "MIRALT.PSC", 1, " 14.00 cm setlinewidth "},
+      {"SVG", "MIRALT.SVG", 0, "<g fill=\"none\" stroke=\"#000000\" stroke-width=\"1.000\">"},
+      {"SVG", "MIRALT.SVG", 1, "<g fill=\"none\" stroke=\"#000000\" stroke-width=\"7.000\">"},
+      {"IPE", "MIRALT.IPE", 0, "pen=\"0.709\""},
+      {"IPE", "MIRALT.IPE", 1, "pen=\"1.984\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.keyword) + " " + std::to_string(c.hardware));
@@ -87,9 +87,10 @@ TEST_F(EndToEndTest, LineWidthWithAndWithoutTheHardwareSwitch) {
     std::filesystem::remove(c.file);
     METAFL(c.keyword);
     MIRINI();
-    detail::state().line.hardwareWidth = c.hardware;
+    LINHRD(c.hardware == 1 ? "ON" : "OFF");
     LINWID(7);
-    EXPECT_EQ(detail::state().line.width, c.storedWidth);
+    EXPECT_EQ(detail::state().line.width, 7);
+    EXPECT_EQ(detail::state().device.device->drawsWidth(), c.hardware == 1);
     detail::QQSCLR(0x01000000);
     detail::XJDRAW(0.f, 0.f, 3);
     detail::XJDRAW(100.f, 100.f, 2);

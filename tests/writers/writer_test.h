@@ -33,6 +33,7 @@ class WriterTest : public LibraryTest {
     detail::State& s = detail::state();
     if (s.page.nxp == 0) page(2969, 2099);
     s.core.deviceCode = code;
+    s.device.output = detail::findOutput(code);
     s.device.plotFileName = file;
     EXPECT_TRUE(s.device.records.open(file, kind));
     auto device = std::make_unique<D>(args...);

@@ -7,6 +7,7 @@
 // its left edge and x points below its top edge.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace miralt::detail {
 
@@ -41,5 +42,11 @@ void qqpdf4(double x1, double y1, double x2, double y2);
 // them; pixels stay sharp. With maskWhite the white pixels leave the page beneath visible.
 void qqpdf7(const std::uint8_t* rgb, int w, int h, double x1, double y1, double x2, double y2,
             bool maskWhite);
+
+// qqpdf8: UTF-8 text in the line colour, in face `index` of the font file, `size` points
+// high, its baseline starting at the point (x, y) and running towards (tx, ty). The font is
+// embedded as the subset that the document uses.
+void qqpdf8(std::string_view utf8, const std::string& file, int index, double size, double x,
+            double y, double tx, double ty);
 
 }  // namespace miralt::detail

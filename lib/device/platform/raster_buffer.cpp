@@ -49,7 +49,7 @@ RasterBuffer::RasterBuffer(int width, int height) : width_(width), height_(heigh
 std::unique_ptr<RasterBuffer> RasterBuffer::qqvini(int width, int height, int depth,
                                                    int& status) {
   status = 1;
-  const std::size_t bytes = depth == 24 ? 3 : 1;
+  const std::size_t bytes = depth == 32 ? 4 : depth == 24 ? 3 : 1;
   if (width <= 0 || height <= 0 ||
       static_cast<std::size_t>(width) >
           std::numeric_limits<std::size_t>::max() / bytes / static_cast<std::size_t>(height))
@@ -57,8 +57,12 @@ std::unique_ptr<RasterBuffer> RasterBuffer::qqvini(int width, int height, int de
   std::unique_ptr<RasterBuffer> buffer(new (std::nothrow) RasterBuffer(width, height));
   if (!buffer) return nullptr;
   try {
-    (depth == 24 ? buffer->rgb_ : buffer->indices_)
-        .assign(static_cast<std::size_t>(width) * height * bytes, 0);
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    if (depth == 32) {
+      buffer->argb_.assign(pixels, 0);
+    } else {
+      (depth == 24 ? buffer->rgb_ : buffer->indices_).assign(pixels * bytes, 0);
+    }
   } catch (const std::bad_alloc&) {
     return nullptr;
   } catch (const std::length_error&) {
@@ -147,18 +151,26 @@ void RasterBuffer::span(int y, int x1, int x2, Colour c) {
   if (x1 > x2) return;
   const std::size_t first = static_cast<std::size_t>(y) * width_ + x1;
   if (hasIndices()) std::fill_n(indices_.begin() + first, x2 - x1 + 1, c.index);
-  if (trueColour()) {
+  if (!rgb_.empty()) {
     std::uint8_t* p = rgb_.data() + 3 * first;
     for (int x = x1; x <= x2; ++x, p += 3) p[0] = c.r, p[1] = c.g, p[2] = c.b;
   }
+  if (smooth()) std::fill_n(argb_.begin() + first, x2 - x1 + 1, word(c));
   mark(x1, y, x2, y);
 }
 
+void RasterBuffer::dab(int x, int y) {
+  const int x0 = x - pen_ / 2, y0 = y - pen_ / 2;
+  for (int row = std::max(y0, clipY1_); row < y0 + pen_ && row <= clipY2_; ++row)
+    span(row, x0, x0 + pen_ - 1, current_);
+}
+
 void RasterBuffer::qqvlin(int x1, int y1, int x2, int y2) {
-  if (std::max(x1, x2) < clipX1_ || std::min(x1, x2) > clipX2_ || std::max(y1, y2) < clipY1_ ||
-      std::min(y1, y2) > clipY2_)
+  const int reachOut = pen_ / 2;  // a wide pen reaches past the clipped-away centre line
+  if (std::max(x1, x2) + reachOut < clipX1_ || std::min(x1, x2) - reachOut > clipX2_ ||
+      std::max(y1, y2) + reachOut < clipY1_ || std::min(y1, y2) - reachOut > clipY2_)
     return;
-  if (x1 == x2 && y1 == y2) {  // dense curves hit the same pixel again and again
+  if (x1 == x2 && y1 == y2 && pen_ == 1) {  // dense curves hit the same pixel again and again
     put(x1, y1, current_);
     mark(x1, y1, x1, y1);
     return;
@@ -180,7 +192,9 @@ void RasterBuffer::qqvlin(int x1, int y1, int x2, int y2) {
   int x = x1, y = y1;
   int minX = std::numeric_limits<int>::max(), minY = minX, maxX = -1, maxY = -1;
   for (;;) {
-    if (x >= clipX1_ && x <= clipX2_ && y >= clipY1_ && y <= clipY2_) {
+    if (pen_ > 1) {
+      dab(x, y);
+    } else if (x >= clipX1_ && x <= clipX2_ && y >= clipY1_ && y <= clipY2_) {
       put(x, y, current_);
       minX = std::min(minX, x), maxX = std::max(maxX, x);
       minY = std::min(minY, y), maxY = std::max(maxY, y);
@@ -235,8 +249,10 @@ void RasterBuffer::qqvfll(int x, int y, int w, int h, int value) {
 
 void RasterBuffer::qqvers() {
   const Colour c = resolve(0);
+  page_ = c;
   std::fill(indices_.begin(), indices_.end(), c.index);
   for (std::size_t i = 0; i < rgb_.size(); i += 3) rgb_[i] = c.r, rgb_[i + 1] = c.g, rgb_[i + 2] = c.b;
+  std::fill(argb_.begin(), argb_.end(), transparent_ ? 0u : word(c));
   boxX1_ = 0, boxY1_ = 0, boxX2_ = -1, boxY2_ = -1;
 }
 
@@ -253,11 +269,22 @@ void RasterBuffer::qqvclp(int x1, int y1, int x2, int y2, bool on) {
 
 int RasterBuffer::indexAt(std::size_t i) const {
   if (hasIndices()) return indices_[i];
-  return nearestIndex(rgb_[3 * i], rgb_[3 * i + 1], rgb_[3 * i + 2]);
+  std::uint8_t c[3];
+  rgbAt(i, c);
+  return nearestIndex(c[0], c[1], c[2]);
 }
 
 void RasterBuffer::rgbAt(std::size_t i, std::uint8_t* out) const {
-  if (trueColour()) {
+  if (smooth()) {
+    // Premultiplied: what is left of full coverage shows the page beneath.
+    const std::uint32_t p = argb_[i];
+    const unsigned rest = 255 - (p >> 24);
+    out[0] = static_cast<std::uint8_t>((p >> 16 & 0xFF) + (page_.r * rest + 127) / 255);
+    out[1] = static_cast<std::uint8_t>((p >> 8 & 0xFF) + (page_.g * rest + 127) / 255);
+    out[2] = static_cast<std::uint8_t>((p & 0xFF) + (page_.b * rest + 127) / 255);
+    return;
+  }
+  if (!rgb_.empty()) {
     out[0] = rgb_[3 * i], out[1] = rgb_[3 * i + 1], out[2] = rgb_[3 * i + 2];
     return;
   }
@@ -319,11 +346,29 @@ bool RasterBuffer::qqvcrp(int& x, int& y, int& w, int& h) const {
 
 void RasterBuffer::rowRgb(int y, std::uint8_t* out) const {
   const std::size_t first = static_cast<std::size_t>(y) * width_;
-  if (trueColour()) {
+  if (!rgb_.empty()) {
     std::copy_n(rgb_.begin() + 3 * first, 3 * static_cast<std::size_t>(width_), out);
     return;
   }
   for (std::size_t i = first; i < first + width_; ++i, out += 3) rgbAt(i, out);
+}
+
+void RasterBuffer::rowRgba(int y, std::uint8_t* out) const {
+  const std::size_t first = static_cast<std::size_t>(y) * width_;
+  for (std::size_t i = first; i < first + width_; ++i, out += 4) {
+    if (!smooth()) {
+      rgbAt(i, out);
+      out[3] = 255;
+      continue;
+    }
+    const std::uint32_t p = argb_[i];
+    const unsigned a = p >> 24;
+    out[3] = static_cast<std::uint8_t>(a);
+    for (int k = 0; k < 3; ++k) {
+      const unsigned c = p >> (16 - 8 * k) & 0xFF;
+      out[k] = static_cast<std::uint8_t>(a == 0 ? 0 : std::min(255u, (c * 255 + a / 2) / a));
+    }
+  }
 }
 
 }  // namespace miralt::detail

@@ -1,9 +1,11 @@
 #include "device/platform/raster_files.h"
 
 #include <gif_lib.h>
+#include <libimagequant.h>
 #include <png.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +19,11 @@ namespace miralt::detail {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// A GIF of many colours keeps exactly the colours of at least 1/512 of its pixels, at most
+// this many of them.
+constexpr std::size_t kNoticeableShare = 512;
+constexpr std::size_t kFixedColours = 192;
 
 // A file opened for writing that is closed, and removed unless kept, when it goes.
 class OutputFile {
@@ -55,7 +62,7 @@ int writePng(const RasterBuffer& buffer, OutputFile& out) {
   if (!png) return 1;
   png_infop info = png_create_info_struct(png);
   const bool indexed = !buffer.trueColour();
-  Bytes rgb(indexed ? 0 : static_cast<std::size_t>(buffer.width()) * 3);
+  Bytes rgb(indexed ? 0 : static_cast<std::size_t>(buffer.width()) * 4);
   png_color palette[256];
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
@@ -64,9 +71,12 @@ int writePng(const RasterBuffer& buffer, OutputFile& out) {
   png_init_io(png, out.get());
   // Plots are large flat areas: the fastest level already compresses them well.
   png_set_compression_level(png, 1);
+  const bool alpha = buffer.transparentPage();
   png_set_IHDR(png, info, buffer.width(), buffer.height(), 8,
-               indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               indexed ? PNG_COLOR_TYPE_PALETTE
+               : alpha ? PNG_COLOR_TYPE_RGB_ALPHA
+                       : PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (indexed) {
     for (int i = 0; i < 256; ++i) {
       const std::uint32_t e = buffer.table()[i];
@@ -81,9 +91,9 @@ int writePng(const RasterBuffer& buffer, OutputFile& out) {
   png_write_info(png, info);
   for (int y = 0; y < buffer.height(); ++y) {
     if (indexed) {
-      png_write_row(png, buffer.row(y));
+      png_write_row(png, buffer.indexRow(y));
     } else {
-      buffer.rowRgb(y, rgb.data());
+      alpha ? buffer.rowRgba(y, rgb.data()) : buffer.rowRgb(y, rgb.data());
       png_write_row(png, rgb.data());
     }
   }
@@ -119,7 +129,11 @@ int writeTiff(const RasterBuffer& buffer, const std::string& file) {
   Bytes row(static_cast<std::size_t>(buffer.width()) * buffer.bytesPerPixel());
   bool ok = true;
   for (int y = 0; y < buffer.height() && ok; ++y) {
-    std::memcpy(row.data(), buffer.row(y), row.size());
+    if (indexed) {
+      std::memcpy(row.data(), buffer.indexRow(y), row.size());
+    } else {
+      buffer.rowRgb(y, row.data());
+    }
     ok = TIFFWriteScanline(tif, row.data(), static_cast<std::uint32_t>(y), 0) == 1;
   }
   ok = ok && TIFFFlush(tif) == 1;
@@ -132,9 +146,11 @@ int writeTiff(const RasterBuffer& buffer, const std::string& file) {
 bool exactColours(const RasterBuffer& buffer, Bytes& indices, std::vector<GifColorType>& map) {
   std::unordered_map<std::uint32_t, std::uint8_t> seen;
   map.clear();
+  Bytes row(static_cast<std::size_t>(buffer.width()) * 3);
   std::uint8_t* out = indices.data();
   for (int y = 0; y < buffer.height(); ++y) {
-    const std::uint8_t* p = buffer.row(y);
+    buffer.rowRgb(y, row.data());
+    const std::uint8_t* p = row.data();
     for (int x = 0; x < buffer.width(); ++x, p += 3) {
       const std::uint32_t key = static_cast<std::uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
       auto it = seen.find(key);
@@ -149,15 +165,66 @@ bool exactColours(const RasterBuffer& buffer, Bytes& indices, std::vector<GifCol
   return true;
 }
 
+// A map of at most 256 colours for a buffer of more: the colours that cover a noticeable
+// share of the page and those of the colour table pass unchanged, the quantizer picks the
+// rest, and every pixel takes its nearest entry without dithering, so flat areas stay flat.
+bool quantizedColours(const RasterBuffer& buffer, Bytes& indices, std::vector<GifColorType>& map) {
+  const std::size_t w = static_cast<std::size_t>(buffer.width()), h = buffer.height();
+  Bytes rgba(w * h * 4), rgb(w * 3);
+  for (std::size_t y = 0; y < h; ++y) {
+    buffer.rowRgb(static_cast<int>(y), rgb.data());
+    std::uint8_t* out = rgba.data() + y * w * 4;
+    for (std::size_t x = 0; x < w; ++x, out += 4)
+      std::memcpy(out, &rgb[3 * x], 3), out[3] = 255;
+  }
+  std::unordered_map<std::uint32_t, std::size_t> count;
+  for (std::size_t i = 0; i < w * h; ++i)
+    ++count[static_cast<std::uint32_t>(rgba[4 * i]) << 16 | rgba[4 * i + 1] << 8 | rgba[4 * i + 2]];
+  std::vector<std::pair<std::size_t, std::uint32_t>> kept;
+  for (const auto& [colour, n] : count) {
+    const bool inTable = std::find(buffer.table().begin(), buffer.table().end(), colour) !=
+                         buffer.table().end();
+    if (n * kNoticeableShare >= w * h || inTable) kept.push_back({n, colour});
+  }
+  std::sort(kept.rbegin(), kept.rend());
+  if (kept.size() > kFixedColours) kept.resize(kFixedColours);
+
+  liq_attr* attr = liq_attr_create();
+  liq_image* image = attr ? liq_image_create_rgba(attr, rgba.data(), static_cast<int>(w),
+                                                  static_cast<int>(h), 0.0)
+                          : nullptr;
+  liq_result* result = nullptr;
+  bool ok = image != nullptr;
+  for (std::size_t i = 0; ok && i < kept.size(); ++i) {
+    const std::uint32_t c = kept[i].second;
+    ok = liq_image_add_fixed_color(image, {static_cast<unsigned char>(c >> 16),
+                                           static_cast<unsigned char>(c >> 8),
+                                           static_cast<unsigned char>(c), 255}) == LIQ_OK;
+  }
+  ok = ok && liq_image_quantize(image, attr, &result) == LIQ_OK;
+  ok = ok && liq_set_dithering_level(result, 0.f) == LIQ_OK &&
+       liq_write_remapped_image(result, image, indices.data(), indices.size()) == LIQ_OK;
+  if (ok) {
+    const liq_palette* palette = liq_get_palette(result);
+    map.clear();
+    for (unsigned i = 0; i < palette->count; ++i)
+      map.push_back({palette->entries[i].r, palette->entries[i].g, palette->entries[i].b});
+  }
+  if (result) liq_result_destroy(result);
+  if (image) liq_image_destroy(image);
+  if (attr) liq_attr_destroy(attr);
+  return ok;
+}
+
 // Indices and a colour map of at most 256 entries for a GIF: the table of an indexed
 // buffer; the exact colours of a true-colour buffer when they are few enough, otherwise
-// a quantised map.
+// a quantized map.
 bool gifPixels(const RasterBuffer& buffer, Bytes& indices, std::vector<GifColorType>& map) {
   const std::size_t w = static_cast<std::size_t>(buffer.width()), h = buffer.height();
   indices.resize(w * h);
   if (!buffer.trueColour()) {
     for (std::size_t y = 0; y < h; ++y)
-      std::memcpy(indices.data() + y * w, buffer.row(static_cast<int>(y)), w);
+      std::memcpy(indices.data() + y * w, buffer.indexRow(static_cast<int>(y)), w);
     map.resize(256);
     for (int i = 0; i < 256; ++i) {
       const std::uint32_t e = buffer.table()[i];
@@ -166,17 +233,7 @@ bool gifPixels(const RasterBuffer& buffer, Bytes& indices, std::vector<GifColorT
     }
     return true;
   }
-  if (exactColours(buffer, indices, map)) return true;
-  Bytes r(w * h), g(w * h), b(w * h);
-  for (std::size_t y = 0; y < h; ++y) {
-    const std::uint8_t* p = buffer.row(static_cast<int>(y));
-    for (std::size_t x = 0; x < w; ++x, p += 3)
-      r[y * w + x] = p[0], g[y * w + x] = p[1], b[y * w + x] = p[2];
-  }
-  int size = 256;
-  map.assign(256, GifColorType{});
-  return GifQuantizeBuffer(static_cast<unsigned>(w), static_cast<unsigned>(h), &size, r.data(),
-                           g.data(), b.data(), indices.data(), map.data()) == GIF_OK;
+  return exactColours(buffer, indices, map) || quantizedColours(buffer, indices, map);
 }
 
 int writeGif(const RasterBuffer& buffer, const std::string& file) {
@@ -231,11 +288,10 @@ int writeBmp(const RasterBuffer& buffer, OutputFile& out) {
   Bytes row(rowBytes, 0);
   for (std::uint32_t y = h; y-- > 0;) {
     if (indexed) {
-      std::memcpy(row.data(), buffer.row(static_cast<int>(y)), w);
+      std::memcpy(row.data(), buffer.indexRow(static_cast<int>(y)), w);
     } else {
-      const std::uint8_t* p = buffer.row(static_cast<int>(y));
-      for (std::uint32_t x = 0; x < w; ++x, p += 3)
-        row[3 * x] = p[2], row[3 * x + 1] = p[1], row[3 * x + 2] = p[0];
+      buffer.rowRgb(static_cast<int>(y), row.data());
+      for (std::uint32_t x = 0; x < w; ++x) std::swap(row[3 * x], row[3 * x + 2]);
     }
     std::fwrite(row.data(), 1, row.size(), out.get());
   }
@@ -262,8 +318,15 @@ int writeImag(const RasterBuffer& buffer, OutputFile& out) {
       head.push_back(e >> 16 & 0xFF), head.push_back(e >> 8 & 0xFF), head.push_back(e & 0xFF);
   }
   std::fwrite(head.data(), 1, head.size(), out.get());
-  const std::size_t rowBytes = static_cast<std::size_t>(buffer.width()) * buffer.bytesPerPixel();
-  for (int y = 0; y < buffer.height(); ++y) std::fwrite(buffer.row(y), 1, rowBytes, out.get());
+  Bytes row(static_cast<std::size_t>(buffer.width()) * buffer.bytesPerPixel());
+  for (int y = 0; y < buffer.height(); ++y) {
+    if (buffer.trueColour()) {
+      buffer.rowRgb(y, row.data());
+    } else {
+      std::memcpy(row.data(), buffer.indexRow(y), row.size());
+    }
+    std::fwrite(row.data(), 1, row.size(), out.get());
+  }
   return 0;
 }
 

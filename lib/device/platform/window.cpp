@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "device/platform/raster_buffer.h"
 
@@ -77,8 +78,10 @@ void refreshImage(ScreenWindow& s) {
   }
   const bool direct = s.image->bits_per_pixel == 32 &&
                       s.image->byte_order == (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
+  std::vector<std::uint8_t> rgb(page.trueColour() ? static_cast<std::size_t>(w) * 3 : 0);
   for (int y = 0; y < h; ++y) {
-    const std::uint8_t* p = page.row(y);
+    const std::uint8_t* p = page.trueColour() ? rgb.data() : page.indexRow(y);
+    if (page.trueColour()) page.rowRgb(y, rgb.data());
     auto* out = reinterpret_cast<std::uint32_t*>(s.image->data + static_cast<std::size_t>(y) * s.image->bytes_per_line);
     for (int x = 0; x < w; ++x) {
       unsigned long v;
@@ -217,37 +220,6 @@ WindowStatus qqwini(int mode, int x, int y, int w, int h, int depth, int screenM
   return openDisplay(s, mode, x, y, w, h) ? WindowStatus::Shown : WindowStatus::NoDisplay;
 }
 
-void qqwclr(int value) {
-  if (RasterBuffer* page = qqwraster()) page->qqvclr(value);
-}
-
-void qqwvlt(const int* table, int n) {
-  if (RasterBuffer* page = qqwraster()) page->qqvvlt(table, n), screen().stale = true;
-}
-
-void qqwdrw(int x, int y, int pen) {
-  ScreenWindow& s = screen();
-  if (!s.page) return;
-  s.page->qqvdrw(x, y, pen);
-  if (pen == 2) s.stale = true;
-}
-
-void qqwpol2(const int* x, const int* y, int n) {
-  if (RasterBuffer* page = qqwraster()) page->qqvpol(x, y, n), screen().stale = true;
-}
-
-void qqwfll(int x, int y, int w, int h, int value) {
-  if (RasterBuffer* page = qqwraster()) page->qqvfll(x, y, w, h, value), screen().stale = true;
-}
-
-void qqwclp(int x1, int y1, int x2, int y2, bool on) {
-  if (RasterBuffer* page = qqwraster()) page->qqvclp(x1, y1, x2, y2, on);
-}
-
-void qqwers() {
-  if (RasterBuffer* page = qqwraster()) page->qqvers(), screen().stale = true;
-}
-
 // Runs one exchange with the server; false when the connection was lost during it.
 template <typename Exchange>
 bool talk(Exchange exchange) {
@@ -264,6 +236,7 @@ bool talk(Exchange exchange) {
 void qqwsbf() {
   ScreenWindow& s = screen();
   if (!s.display) return;
+  s.stale = true;
   // Take the pending events now, so a covered window is repainted while the program works.
   const bool alive = talk([&s] {
     while (XPending(s.display) > 0) {
@@ -277,16 +250,12 @@ void qqwsbf() {
   if (!alive) closeDisplay(s);
 }
 
-void qqwnnp() {
-  qqwers();
-  qqwsbf();
-}
-
 RasterBuffer* qqwraster() { return screen().page.get(); }
 
 void qqwfin() {
   ScreenWindow& s = screen();
   if (s.display) {
+    s.stale = true;
     talk([&s] {
       paintAll(s);
       XFlush(s.display);

@@ -1,8 +1,7 @@
 #pragma once
 // The screen window: an X11 window showing a retained page raster. All drawing goes into
-// the raster; the window shows it whenever the server asks (so covering or resizing loses
-// nothing), on qqwsbf and while qqwfin waits. One window at a time.
-// Positions are window pixels, colours the values of the drawing code.
+// the raster (qqwraster); the window shows it whenever the server asks (so covering or
+// resizing loses nothing), on qqwsbf and while qqwfin waits. One window at a time.
 namespace miralt::detail {
 
 class RasterBuffer;
@@ -14,21 +13,13 @@ enum class WindowStatus {
 };
 
 // qqwini: opens a window of w by h pixels (mode 1: at x, y; otherwise placed by the
-// window manager) with a page raster of depth 8 (indexed) or 24. screenMode 2 gives a
-// white page, others black. Returns the drawable size in width and height. A window
-// still open is closed first.
+// window manager) with a page raster of depth 8 (indexed), 24 or 32 (smooth). screenMode 2
+// gives a white page, others black. Returns the drawable size in width and height. A
+// window still open is closed first.
 WindowStatus qqwini(int mode, int x, int y, int w, int h, int depth, int screenMode, int& width,
                     int& height);
 
-void qqwclr(int value);                         // current colour
-void qqwvlt(const int* table, int n);           // colour table 0x00RRGGBB
-void qqwdrw(int x, int y, int pen);             // 3 move, 2 line from the previous point
-void qqwpol2(const int* x, const int* y, int n);  // filled polygon in the current colour
-void qqwfll(int x, int y, int w, int h, int value);  // filled box in a colour
-void qqwclp(int x1, int y1, int x2, int y2, bool on);  // clip rectangle
-void qqwers();                                  // page cleared to colour index 0
-void qqwsbf();                                  // show what was drawn
-void qqwnnp();                                  // new page: cleared and shown
+void qqwsbf();  // shows what was drawn
 
 // The page raster of the open window (also without a display), for the image routines
 // and the file written in place of a window; null when no window was opened.

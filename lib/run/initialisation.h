@@ -5,7 +5,7 @@ namespace miralt::detail {
 
 // Page extent NXP, NYP and the default axis position and lengths from the page size.
 void DEFVAR();
-// The core's defaults for each plot: message unit, warnings and protocol switches.
+// The core's defaults for each plot: the message unit of the run's warning destination.
 void resetCore();
 
 }  // namespace miralt::detail

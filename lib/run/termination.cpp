@@ -1,7 +1,7 @@
-#include "core/termination.h"
+#include "run/termination.h"
 
 #include "core/level.h"
-#include "core/protocol.h"
+#include "run/protocol.h"
 #include "core/state.h"
 #include "core/warnings.h"
 #include "image/image.h"
@@ -12,23 +12,21 @@ namespace miralt::detail {
 
 namespace {
 
-// Prints the run protocol where the error-file settings send it.
+// Prints the run protocol where the run's settings send it: the console, where warnings
+// going to the error file make it one message, or the error file, which it then closes.
 void printProtocol(int mode) {
-  CoreState& c = state().core;
-  if (c.errorDeviceSwitch == 1 || c.errorFileMode != 0 || state().device.plotFileUnit == 6) {
+  const CoreState& c = state().core;
+  const RunSettings& run = state().run;
+  if (run.protocol == ProtocolDestination::ErrorFile && openErrorFile()) {
+    DPRCOL(mode + 10, c.errorFile);
+  } else if (run.protocol == ProtocolDestination::Console) {
     if (c.errorFileOpen) mode += 10;
-    if (c.protocolSwitch == 2) {
-      QQERRFIL();
-      c.messageUnit = 17;
-      DPRCOL(mode);
-      c.protocolSwitch = 0;
-    }
-    closeErrorFile();
+    if (run.warnings == WarningDestination::ErrorFile)
+      QQMPRC(mode);
+    else
+      DPRCOL(mode, stdout);
   }
-  if (c.errorDeviceSwitch == 1)
-    QQMPRC(mode);
-  else
-    DPRCOL(mode);
+  closeErrorFile();
 }
 
 }  // namespace
@@ -50,8 +48,9 @@ void MIRFIN() {
   DeviceState& d = state().device;
   const bool plotFile = d.device && d.device->finish();
   // Every record-oriented file ends with a full record.
-  if (d.records.isOpen()) d.records.close(state().core.deviceCode > 200);
+  if (d.records.isOpen()) d.records.close(true);
   d.device.reset();
+  d.output = nullptr;
   state().core.level = 0;
   printProtocol(plotFile ? 1 : 0);
 }

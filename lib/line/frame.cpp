@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "device/primitives.h"
+#include "line/device_shapes.h"
 #include "line/pipeline.h"
 
 namespace miralt::detail {

@@ -1,11 +1,10 @@
-#include "core/protocol.h"
+#include "run/protocol.h"
 
 #include "core/date_time.h"
 #include "core/fixed_format.h"
 #include "core/level.h"
 #include "core/state.h"
 #include "core/text_utils.h"
-#include "core/warnings.h"
 #include "device/platform/environment.h"
 
 namespace miralt::detail {
@@ -46,14 +45,15 @@ std::vector<std::string> protocolRecords(int mode) {
   return r;
 }
 
-void DPRCOL(int mode) {
-  const CoreState& c = state().core;
-  if (c.messageUnit == 0 || c.protocolSwitch == 0) return;
-  for (const std::string& record : protocolRecords(mode)) writeMessageLine(record);
+void DPRCOL(int mode, std::FILE* out) {
+  for (const std::string& record : protocolRecords(mode)) {
+    std::fwrite(record.data(), 1, record.size(), out);
+    std::fputc('\n', out);
+  }
+  std::fflush(out);
 }
 
 void QQMPRC(int mode) {
-  if (state().core.protocolSwitch == 0) return;
   const std::vector<std::string> records = protocolRecords(mode);
   std::string text;
   for (std::size_t i = 1; i + 1 < records.size(); ++i) {

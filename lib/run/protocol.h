@@ -1,6 +1,7 @@
 #pragma once
 // The run protocol that MIRFIN prints: a framed block of facts about the run.
 // Mode: 1 when a plot file was written, 0 when not; 10 more when the error file is open.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,9 @@ namespace miralt::detail {
 
 // The protocol records, each starting with two blanks.
 std::vector<std::string> protocolRecords(int mode);
-// Prints them on the message unit; nothing when that is 0 or the protocol switch is 0.
-void DPRCOL(int mode);
-// Shows the framed records as one message of the device library; nothing when the
-// protocol switch is 0.
+// Prints them, one line each, on out.
+void DPRCOL(int mode, std::FILE* out);
+// Shows the framed records as one message of the device library.
 void QQMPRC(int mode);
 
 }  // namespace miralt::detail

@@ -1,10 +1,11 @@
-#include "line/curve.h"
+#include "axis/curve.h"
 
 #include "axis/clipping.h"
 #include "axis/scaling.h"
 #include "core/level.h"
 #include "core/state.h"
 #include "core/warnings.h"
+#include "line/curve_attributes.h"
 #include "line/pipeline.h"
 #include "miralt.h"
 
@@ -39,16 +40,18 @@ void CURVE(const float* xray, const float* yray, int n) {
   if (JQQLEV(2, 3, "CURVE") != 0) return;
   LineState& l = state().line;
   CurveState& c = l.curve;
-  if (n <= 0 || (n == 1 && c.symbols == 0)) return WARNIN(2);
+  if (n <= 0 || (n == 1 && c.symbols == kLinesOnly)) return WARNIN(2);
   if (JQQLOG(xray, yray, n) != 0) return;
-  c.legendPending = 0;  // no legend records entries in this library
+  const int colour = state().colour.current;
+  const CycledAttributes look;  // before the legend records what the curve looks like
+  recordLegendEntry();
   CHKSCL(xray, yray, n);
 
-  const int colour = state().colour.current;
   SCLPAX(0);
   const float r = l.resolution;
   int passes = static_cast<int>(static_cast<float>(c.thickness) * r + 0.5f);
   if (passes < 1) passes = 1;
+  if (c.symbols == kSymbolsOnly) passes = 0;
   float xp = 0.f, yp = 0.f;
   for (int i = 1; i <= passes; ++i) {
     const int side = (i % 2 == 0 ? 1 : -1) * (i / 2);
@@ -62,10 +65,11 @@ void CURVE(const float* xray, const float* yray, int n) {
     }
   }
   l.parallelOffset = 0.f;
+  if (c.symbols != kLinesOnly) drawCurveSymbols(xray, yray, n);
   SCLPAX(1);
   if (state().colour.current != colour) SETCLR(colour);
 
-  if (c.sinceAdvance == c.period) {
+  if (c.sinceAdvance >= c.period) {  // >=: ATTPER may have shortened the period
     c.sinceAdvance = 0;
     CHNATT();
   } else {

@@ -1,12 +1,12 @@
-#include "core/initialisation.h"
+#include "run/initialisation.h"
 
 #include "axis/axis_parameters.h"
 #include "core/file_names.h"
 #include "core/level.h"
-#include "core/output_selection.h"
 #include "core/state.h"
 #include "core/warnings.h"
-#include "device/device_factory.h"
+#include "device/outputs.h"
+#include "axis/curve.h"
 #include "image/image_state.h"
 #include "miralt.h"
 #include "text/text_engine.h"
@@ -15,52 +15,39 @@ namespace miralt::detail {
 
 namespace {
 
-int effectiveScreenMode(int screenMode, int code) {
+int effectiveScreenMode(int screenMode, bool reversedByDefault) {
   if (screenMode != 4) return screenMode;
-  const bool dark = code == 503 || code == 504 || code == 511 || code == 801 || code == 802;
-  return dark ? 2 : 0;
+  return reversedByDefault ? 2 : 0;
 }
 
 void setWindowGeometry() {
   PageState& p = state().page;
+  const RunSettings& run = state().run;
   p.windowX = p.windowY = 0;
-  if (p.windowMode == 0) {
+  if (run.windowMode == 0) {
     const bool landscape = p.nxp > p.nyp;
     p.windowWidth = landscape ? 853 : 603;
     p.windowHeight = landscape ? 603 : 853;
     return;
   }
-  if (p.windowMode == 1) p.windowX = p.givenWindowX, p.windowY = p.givenWindowY;
-  p.windowWidth = p.givenWindowWidth;
-  p.windowHeight = p.givenWindowHeight;
+  if (run.windowMode == 1) p.windowX = run.windowX, p.windowY = run.windowY;
+  p.windowWidth = run.windowWidth;
+  p.windowHeight = run.windowHeight;
 }
 
 // Names and opens the plot file of a file output (MIRI02). False after a warning.
-bool openPlotFile(int code) {
+bool openPlotFile(const Output& out) {
   DeviceState& d = state().device;
   d.plotFileUnit = 15;
-  if (code < 201) return true;
-  if (d.plotFileNameGiven == 0) {
-    std::string ext;
-    int n;
-    QQGFXT(code, ext, n);
-    // javac takes only sources named *.java.
-    if (code != 701) UPSTR(ext);
-    d.plotFileName = "MIRALT." + ext;
-  }
-  const bool written = code < 601 || code == 701 || code == 801 || code == 802;
-  const bool rasterFile = code == 601 || code == 602 || code == 604 || code == 605;
-  if (!written && !rasterFile) return true;
+  if (out.kind == OutputKind::Window) return true;
+  if (d.plotFileNameGiven == 0) d.plotFileName = out.defaultName;
+  if (!out.namedAtStart) return true;
   if (const int status = settleFileName(d.plotFileName, state().core.fileMode); status != 0) {
     WARNIN(status);
     return false;
   }
-  // The device library writes the metafile, the PDF and the raster files itself.
-  if (!written || code == 221 || code == 511) return true;
-  const RecordBuffer::Kind kind = code == 211   ? RecordBuffer::Kind::BinaryRecords
-                                  : code <= 300 ? RecordBuffer::Kind::SplitLines
-                                                : RecordBuffer::Kind::TextLines;
-  if (!d.records.open(d.plotFileName, kind)) {
+  if (out.kind != OutputKind::RecordFile) return true;
+  if (!d.records.open(d.plotFileName, out.records)) {
     WARNIN(36);
     return false;
   }
@@ -71,15 +58,18 @@ bool openPlotFile(int code) {
 bool prepareOutput() {
   DeviceState& d = state().device;
   const int code = state().core.deviceCode;
-  d.device = makeDevice(code);
+  const Output* out = findOutput(code);
+  d.device = out ? out->make(code) : nullptr;
   if (!d.device) {
     WARNI1(2, code);
     return false;
   }
+  d.output = out;
   d.colourDepth = 8;
-  if (openPlotFile(code) && d.device->start()) return true;
+  if (openPlotFile(*out) && d.device->start()) return true;
   d.records.close(false);
   d.device.reset();
+  d.output = nullptr;
   return false;
 }
 
@@ -92,14 +82,7 @@ void DEFVAR() {
   setDefaultAxisLayout();
 }
 
-void resetCore() {
-  CoreState& c = state().core;
-  const bool toErrorFile =
-      c.errorDeviceSwitch == 1 || c.errorFileMode != 0 || state().device.plotFileUnit == 6;
-  c.messageUnit = toErrorFile ? 17 : 6;
-  c.warningsOn = 1;
-  c.protocolSwitch = 1;
-}
+void resetCore() { state().core.messageUnit = messageUnitOfRun(); }
 
 }  // namespace miralt::detail
 
@@ -115,6 +98,7 @@ void RESALL() {
   resetLineState();
   SHDPAT(0);
   resetTextState();
+  resetSymbolSize();
   resetImageState();
 }
 
@@ -125,10 +109,12 @@ void MIRINI() {
   c.warningCount = 0;
   state().device.vectorCount = 0;
   if (c.deviceCode == 0) {
-    c.deviceCode = 201;
-    c.formatKeyword = "GKSM";
+    c.deviceCode = defaultOutput().code;
+    c.formatKeyword = defaultOutput().keywords;
   }
-  c.effectiveScreenMode = effectiveScreenMode(c.screenMode, c.deviceCode);
+  const Output* out = chosenOutput();
+  c.effectiveScreenMode = effectiveScreenMode(c.screenMode, out && out->reversedByDefault);
+  takeRunPage();
   DEFVAR();
   setWindowGeometry();
   if (!prepareOutput()) {

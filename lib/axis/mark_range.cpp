@@ -1,0 +1,26 @@
+#include "axis/mark_range.h"
+
+#include <cmath>
+
+#include "core/warnings.h"
+
+namespace miralt::detail {
+
+MarkRange marksWithin(float a, float e, float or_, float d) {
+  constexpr float kTolerance = 0.0001f;
+  constexpr float kFloatSteps = 16777216.f;  // 2^24: beyond it float steps stop differing
+  const float back = (or_ - a) / d + kTolerance;
+  const float ahead = (e - or_) / d + kTolerance;
+  MarkRange r;
+  if (!(std::fabs(back) < kFloatSteps) || !(std::fabs(ahead) < kFloatSteps)) {
+    r.countable = false;
+    return r;
+  }
+  r.first = -static_cast<long long>(std::floor(back));
+  r.last = static_cast<long long>(std::floor(ahead));
+  return r;
+}
+
+void warnTooManyMarks() { QQERROR(190, "More than 10000 ticks or labels on an axis"); }
+
+}  // namespace miralt::detail

@@ -1,0 +1,114 @@
+#include "text/font_faces.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/state.h"
+
+namespace miralt::detail {
+
+namespace {
+
+FT_Face ft(void* face) { return static_cast<FT_Face>(face); }
+
+bool sameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+std::string patternString(FcPattern* p, const char* object) {
+  FcChar8* value = nullptr;
+  if (FcPatternGetString(p, object, 0, &value) != FcResultMatch || !value) return {};
+  return reinterpret_cast<const char*>(value);
+}
+
+}  // namespace
+
+struct FontFaces::Library {
+  FT_Library ft = nullptr;
+  FcConfig* config = nullptr;
+};
+
+FontFaces::FontFaces() : lib_(std::make_unique<Library>()) {
+  if (FT_Init_FreeType(&lib_->ft) != 0) lib_->ft = nullptr;
+  lib_->config = FcInitLoadConfigAndFonts();
+}
+
+FontFaces::~FontFaces() {
+  faces_.clear();
+  if (lib_->ft) FT_Done_FreeType(lib_->ft);
+  if (lib_->config) FcConfigDestroy(lib_->config);
+}
+
+const FontFace* FontFaces::find(std::string_view family, bool exact) {
+  for (std::size_t i = 0; i < patterns_.size(); ++i)
+    if (patterns_[i] == family && (!exact || sameName(faces_[i]->font().family, family)))
+      return faces_[i].get();
+  if (!lib_->ft || !lib_->config) return nullptr;
+  const std::string name(family);
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
+  if (!pattern) return nullptr;
+  FcConfigSubstitute(lib_->config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(lib_->config, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return nullptr;
+  TextFont font;
+  font.family = patternString(match, FC_FAMILY);
+  font.file = patternString(match, FC_FILE);
+  FcPatternGetInteger(match, FC_INDEX, 0, &font.index);
+  FcPatternDestroy(match);
+  if (font.file.empty() || (exact && !sameName(font.family, family))) return nullptr;
+  FT_Face face = nullptr;
+  if (FT_New_Face(lib_->ft, font.file.c_str(), font.index, &face) != 0) return nullptr;
+  FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+  faces_.push_back(std::make_unique<FontFace>(font, face));
+  patterns_.push_back(name);
+  return faces_.back().get();
+}
+
+const FontFace* FontFaces::findStandard(std::string_view postscript, bool symbol) {
+  // fontconfig knows the standard names as aliases of metric-compatible families.
+  const std::string family(postscript.substr(0, postscript.find('-')));
+  const FontFace* face = find(family);
+  if (face && face->font().postscript.empty()) {
+    FontFace& f = *faces_[static_cast<std::size_t>(
+        std::find(patterns_.begin(), patterns_.end(), family) - patterns_.begin())];
+    f.setStandard(postscript, symbol);
+  }
+  return face;
+}
+
+FontFace::FontFace(const TextFont& font, void* face) : font_(font), face_(face) {
+  FT_Face f = ft(face_);
+  if (FT_Load_Char(f, 'H', FT_LOAD_NO_SCALE) == 0 && f->units_per_EM > 0 &&
+      f->glyph->metrics.horiBearingY > 0)
+    capHeight_ = static_cast<float>(f->glyph->metrics.horiBearingY) /
+                 static_cast<float>(f->units_per_EM);
+}
+
+FontFace::~FontFace() { FT_Done_Face(ft(face_)); }
+
+bool FontFace::has(char32_t c) const { return FT_Get_Char_Index(ft(face_), c) != 0; }
+
+float FontFace::advance(char32_t c) const {
+  FT_Face f = ft(face_);
+  if (f->units_per_EM == 0 ||
+      FT_Load_Glyph(f, FT_Get_Char_Index(f, c), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0)
+    return 0.f;
+  return static_cast<float>(f->glyph->advance.x) / static_cast<float>(f->units_per_EM);
+}
+
+FontFaces& fontFaces() {
+  auto& faces = state().text.faces;
+  if (!faces) faces = std::make_shared<FontFaces>();
+  return *faces;
+}
+
+}  // namespace miralt::detail

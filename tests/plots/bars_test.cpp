@@ -1,0 +1,129 @@
+// Error bars and bar graphs: their geometry, logarithmic axes, clipping and bad input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "axis/scaling.h"
+#include "device/platform/raster_buffer.h"
+#include "plot_fixture.h"
+#include "support/hpgl_drawing.h"
+
+namespace miralt::testing {
+namespace {
+
+using ErrorBarTest = HpglPlotTest;
+
+TEST_F(ErrorBarTest, VerticalAndHorizontalBarsWithCapsAndTheSymbol) {
+  AXSPOS(350, 1425);
+  AXSLEN(2000, 1150);
+  GRAF(0.f, 10.f, 0.f, 2.f, -1.f, 1.f, -1.f, 0.5f);
+  SETCLR(5);
+  SYMSIZ(40);
+  CRVSYM(3);
+  const float x[] = {5.f}, y[] = {0.f}, lo[] = {0.2f}, hi[] = {0.4f};
+  ERRBAR(x, y, lo, hi, 1);
+  SETCLR(6);
+  ERRBRX(x, y, lo, hi, 1);
+  const auto s = finish();
+  // y = 0 lies at 850.5, 574.5 plot units per unit; x = 5 at 1349.5, 199.9 per unit.
+  EXPECT_EQ(countSegments(s, 1349.5f, 850.5f, 1349.5f, 965.4f), 1);   // down by 0.2
+  EXPECT_EQ(countSegments(s, 1349.5f, 850.5f, 1349.5f, 620.7f), 1);   // up by 0.4
+  EXPECT_EQ(countSegments(s, 1329.5f, 965.4f, 1369.5f, 965.4f), 1);   // the caps
+  EXPECT_EQ(countSegments(s, 1329.5f, 620.7f, 1369.5f, 620.7f), 1);
+  EXPECT_EQ(countSegments(s, 1349.5f, 830.5f, 1349.5f, 870.5f), 2);   // the plus, twice
+  EXPECT_EQ(countSegments(s, 1349.5f, 850.5f, 1309.5f, 850.5f), 1);   // left by 0.2
+  EXPECT_EQ(countSegments(s, 1349.5f, 850.5f, 1429.5f, 850.5f), 1);   // right by 0.4
+  EXPECT_EQ(countSegments(s, 1429.5f, 830.5f, 1429.5f, 870.5f), 1);
+}
+
+TEST_F(ErrorBarTest, BadPointsAreLeftOutWithOneWarning) {
+  AXSPOS(350, 1425);
+  AXSLEN(2000, 1150);
+  GRAF(0.f, 10.f, 0.f, 2.f, -1.f, 1.f, -1.f, 0.5f);
+  CRVSYM(3);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float x[] = {2.f, nan, 4.f, 6.f}, y[] = {0.f, 0.f, 0.f, 0.f};
+  const float lo[] = {0.1f, 0.1f, -0.1f, 0.1f}, hi[] = {0.1f, 0.1f, 0.1f, INFINITY};
+  EXPECT_EQ(printed([&] {
+              ERRBAR(x, y, lo, hi, 4);
+              ERRBAR(x, y, lo, hi, 0);
+            }),
+            " <<<< Warning 183: Points left out: values not finite or errors negative in "
+            "ERRBAR!   (   3)\n"
+            " <<<< Warning   2: Incorrect parameter in ERRBAR!\n");
+  const auto s = finish();
+  EXPECT_EQ(segmentsIn(s, 500.f, 700.f, 1000.f, 1000.f).size(), 6u);  // x = 2: bars, caps, plus
+  EXPECT_TRUE(segmentsIn(s, 1100.f, 700.f, 1700.f, 1000.f).empty());
+}
+
+using BarTest = LibraryTest;
+
+// A histogram on the raster output: every bar is filled exactly between its edges, the
+// pixel columns the axis mapping gives for them, and from its base to its count.
+TEST_F(BarTest, HistogramBarsFillExactlyBetweenTheirEdges) {
+  METAFL("VIRT");
+  MIRINI();
+  AXSPOS(350, 1425);
+  AXSLEN(2000, 1150);
+  GRAF(-1.f, 11.f, -1.f, 2.f, 0.f, 20.f, 0.f, 5.f);
+  const float centre[] = {1.f, 3.f, 5.f, 7.f, 9.f}, zero[5] = {}, count[] = {4.f, 9.f, 15.f, 7.f, 2.f};
+  SHDPAT(16);
+  SETCLR(4);
+  BARWTH(2.f);
+  BARS(centre, zero, count, 5);
+  const detail::RasterBuffer& r = *detail::state().device.device->raster();
+  const float s = detail::state().device.scale;
+  // The pixel of a user point as the device maps it: rounded once, from the exact plot value.
+  auto pixel = [s](float x, float y, bool wantX) {
+    float px, py;
+    detail::QQREL2(x, y, px, py);
+    return static_cast<int>(s * (wantX ? px : py) + 0.5f);
+  };
+  for (int b = 0; b < 5; ++b) {
+    SCOPED_TRACE(b);
+    const int left = pixel(centre[b] - 1.f, 0.f, true), right = pixel(centre[b] + 1.f, 0.f, true);
+    const int top = pixel(0.f, count[b], false);
+    const int row = (top + pixel(0.f, 0.f, false)) / 2, column = (left + right) / 2;
+    EXPECT_EQ(r.qqvrpx(left, row, 0), 4);
+    EXPECT_EQ(r.qqvrpx(right, row, 0), 4);
+    if (b == 0) EXPECT_NE(r.qqvrpx(left - 1, row, 0), 4);
+    if (b == 4) EXPECT_NE(r.qqvrpx(right + 1, row, 0), 4);
+    EXPECT_EQ(r.qqvrpx(column, top, 0), 4);
+    EXPECT_NE(r.qqvrpx(column, top - 1, 0), 4);
+    for (int x = left; x <= right; ++x) ASSERT_EQ(r.qqvrpx(x, row, 0), 4) << x;
+  }
+  printed(MIRFIN);
+}
+
+using BarGeometryTest = PlotTest;
+
+TEST_F(BarGeometryTest, HorizontalBarsAndBarsCutByTheAxisSystem) {
+  axes();
+  device->fillsPolygons = true;
+  SHDPAT(16);
+  BARDIR("HORI");
+  const float pos[] = {-0.5f, 0.5f}, from[] = {0.f, 0.f}, to[] = {4.f, 12.f};
+  printed([&] { BARS(pos, from, to, 2); });
+  ASSERT_EQ(device->polygons.size(), 2u);
+  // Automatic width: 0.8 of the spacing 1, so 0.4 either side of the position.
+  const Box first = [&] { Box b; for (auto& p : device->polygons[0]) b.add(p.x, p.y); return b; }();
+  EXPECT_NEAR(first.x1, 351.f, 0.01f);  // from x = 0 on the axis line: the window
+  EXPECT_NEAR(first.x2, 350.f + 4.f * 199.9f, 0.01f);
+  EXPECT_NEAR(first.y2 - first.y1, 0.8f * 574.5f, 0.01f);
+  // The second runs past x = 10: its fill ends at the window one unit inside the axis.
+  const Box second = [&] { Box b; for (auto& p : device->polygons[1]) b.add(p.x, p.y); return b; }();
+  EXPECT_NEAR(second.x2, 2348.f, 0.01f);
+
+  EXPECT_EQ(printed([] {
+              BARWTH(-1.f);
+              BARDIR("DIAG");
+              BARS(nullptr, nullptr, nullptr, 0);
+            }),
+            " <<<< Warning   2: Incorrect parameter in BARWTH!\n"
+            " <<<< Warning   2: Incorrect parameter in BARDIR!   (DIAG)\n"
+            " <<<< Warning   2: Incorrect parameter in BARS!\n");
+}
+
+}  // namespace
+}  // namespace miralt::testing

@@ -1,0 +1,175 @@
+// Every routine returns in time bounded by what lands on the page, whatever its arguments:
+// each program below ran for minutes or forever, or ended its caller, before.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "miralt.h"
+#include "support/child_process.h"
+#include "support/command.h"
+#include "support/scratch.h"
+
+namespace miralt {
+namespace {
+
+using BoundedWorkTest = testing::LibraryTest;
+
+constexpr unsigned kSeconds = 10;
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// A plot on the given output: page level, the body, the end of the plot.
+void plot(const char* output, const std::function<void()>& body) {
+  METAFL(output);
+  SETFIL("plot");
+  MIRINI();
+  body();
+  MIRFIN();
+}
+
+void axes(float ya, float ye, float yor, float ystp) {
+  GRAF(0.f, 10.f, 0.f, 2.f, ya, ye, yor, ystp);
+}
+
+struct Case {
+  const char* name;
+  std::function<void()> program;
+};
+
+TEST_F(BoundedWorkTest, ExtremeArgumentsFinishInTime) {
+  const Case cases[] = {
+      {"dashed line to a far point",
+       [] {
+         plot("GKSM", [] {
+           LINTYP(1);
+           LINE(100, 100, INT_MAX, 150);
+           LINE(INT_MIN, INT_MIN, 200, 200);
+         });
+       }},
+      {"wide dashed curve far outside a narrow axis",
+       [] {
+         plot("GKSM", [] {
+           AXSLEN(100, 100);
+           axes(0.f, 1.f, 0.f, 1.f);
+           LINWID(40);
+           LINTYP(1);
+           std::vector<float> x(2000), y(2000);
+           for (std::size_t i = 0; i < x.size(); ++i) {
+             x[i] = i % 2 == 0 ? -1e4f : 1e4f;
+             y[i] = i % 3 == 0 ? -1e4f : 1e4f;
+           }
+           CURVE(x.data(), y.data(), static_cast<int>(x.size()));
+         });
+       }},
+      {"grid of 1000 by 99 with wide dashed lines far beyond the page",
+       [] {
+         plot("GKSM", [] {
+           AXSLEN(100000000, 1500);
+           axes(0.f, 10.f, 0.f, 2.f);
+           LINWID(5);
+           LINTYP(6);
+           GRID(1000, 99);
+         });
+       }},
+      {"hatched polygon with a far vertex",
+       [] {
+         plot("GKSM", [] {
+           SHDPAT(16000);
+           const int x[] = {100, 2000, 1000}, y[] = {100, 200, 1000000000};
+           AREAF(x, y, 3);
+         });
+       }},
+      {"first label far outside the axis",
+       [] { plot("GKSM", [] { axes(0.f, 10.f, -1e30f, 1.f); }); }},
+      {"a step of 1e-7 of the range", [] { plot("GKSM", [] { axes(0.f, 10.f, 0.f, 1e-6f); }); }},
+      {"huge digit counts and lengths",
+       [] {
+         int nl = 0;
+         std::string s;
+         FCHA(1.5f, INT_MAX, nl, s);
+         plot("GKSM", [] {
+           AXSLEN(INT_MAX, INT_MAX);
+           TITLIN("title", INT_MIN);
+           LABDIG(INT_MAX, "XY");
+           axes(0.f, 10.f, 0.f, 2.f);
+           TITLE();
+         });
+       }},
+      {"texts of extreme heights and positions",
+       [] {
+         plot("GKSM", [] {
+           DTEXT("extreme", 100, 100, 45, INT_MAX);
+           DTEXT("extreme", INT_MAX, INT_MIN, 0, 1000000);
+           DTEXT(std::string(5000, 'W'), 0, 1000, 30, 200000);
+         });
+       }},
+      {"grid of 10^8 lines", [] { plot("GKSM", [] {
+                                   axes(0.f, 10.f, 0.f, 2.f);
+                                   GRID(100000000, 5);
+                                 }); }},
+      {"tall axis background on the metafile",
+       [] {
+         plot("GKSM", [] {
+           AXSLEN(10, 100000000);
+           AXSBGD(3);
+           axes(0.f, 10.f, 0.f, 2.f);
+         });
+       }},
+  };
+  for (const Case& c : cases) {
+    const testing::ChildOutcome outcome = testing::runInChild(kSeconds, c.program);
+    EXPECT_TRUE(outcome.clean()) << c.name << ": " << outcome.describe();
+  }
+}
+
+// A fixed field that cannot hold a coordinate must never reach the file as asterisks.
+TEST_F(BoundedWorkTest, LongAxisBackgroundOnPostScriptIsReadable) {
+  const testing::ChildOutcome outcome = testing::runInChild(kSeconds, [] {
+    plot("POST", [] {
+      AXSLEN(335, 65536);
+      AXSBGD(3);
+      axes(0.f, 10.f, 0.f, 2.f);
+    });
+  });
+  ASSERT_TRUE(outcome.clean()) << outcome.describe();
+  const std::string ps = testing::readFile("plot");
+  ASSERT_FALSE(ps.empty());
+  EXPECT_EQ(ps.find('*'), std::string::npos);
+  const testing::CommandResult gs =
+      testing::runCommand("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage plot 2>&1");
+  EXPECT_EQ(gs.status, 0) << gs.output;
+  EXPECT_EQ(gs.output, "");
+}
+
+TEST_F(BoundedWorkTest, NonFiniteAxisArgumentsGiveNoAxisSystem) {
+  const float bad[] = {kNaN, kInf, -kInf};
+  for (int argument = 0; argument < 8; ++argument) {
+    for (float value : bad) {
+      float a[] = {0.f, 10.f, 0.f, 2.f, 0.f, 10.f, 0.f, 2.f};
+      a[argument] = value;
+      const testing::ChildOutcome outcome = testing::runInChild(
+          kSeconds,
+          [&] {
+            plot("GKSM", [&] {
+              GRAF(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+              NXPOSN(5.f);
+            });
+          },
+          "console.txt");
+      ASSERT_TRUE(outcome.clean()) << argument << ": " << outcome.describe();
+      const std::string console = testing::readFile("console.txt");
+      EXPECT_NE(console.find("not a finite number in GRAF"), std::string::npos)
+          << argument << " " << value << "\n" << console;
+      // No axis system: NXPOSN stays at page level and says so.
+      EXPECT_NE(console.find("Incorrect level in NXPOSN"), std::string::npos) << console;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace miralt

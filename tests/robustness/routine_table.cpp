@@ -1,0 +1,231 @@
+// The public routines with random arguments: one line per routine, grouped as in
+// lib/miralt.h. A new routine gets its line here.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "miralt.h"
+#include "robustness/random_calls.h"
+
+namespace miralt::fuzz {
+
+namespace {
+
+using A = CallArgs;
+
+// Pixel rectangles of at most 4 million pixels, so a whole screen fits but memory does not run out.
+void rectangle(A& a, int& nw, int& nh) {
+  nw = a.chance(90) ? a.uniform(-2, 300) : a.integer();
+  nh = a.chance(90) ? a.uniform(-2, 300) : a.integer();
+  if (nw > 0 && nh > 0 && static_cast<long long>(nw) * nh > 4000000) nw = nh = 2000;
+}
+std::size_t pixelBytes(int nw, int nh) {
+  return nw > 0 && nh > 0 ? 3 * static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) : 1;
+}
+
+constexpr Routine kRoutines[] = {
+    // Library core
+    {"GETVER", [](A&) { float x; GETVER(x); }},
+    {"GETPLV", [](A&) { int n; GETPLV(n); }},
+    {"ERRMES", [](A& a) { ERRMES(a.integer()); }},
+    {"UPSTR", [](A& a) { std::string s = a.text(); UPSTR(s); }},
+    {"TRMLEN", [](A& a) { TRMLEN(a.text()); }},
+    {"DSBLNK", [](A& a) { std::string s = a.text(); DSBLNK(s); }},
+    // Output selection, initialisation and termination
+    {"METAFL", [](A& a) { METAFL(a.chance(80) ? a.pick(fileOutputs()) : a.text().c_str()); }},
+    {"SCRMOD", [](A& a) { SCRMOD(a.keyword("AUTO+REVE+NORE+ERAS+NOER")); }},
+    {"SETFIL", [](A& a) { SETFIL(a.fileName()); }},
+    {"FILMOD", [](A& a) { FILMOD(a.keyword("VERS+DELE+BREA")); }},
+    {"MIRINI", [](A&) { MIRINI(); }},
+    {"MIRFIN", [](A&) { MIRFIN(); }},
+    {"RESALL", [](A&) { RESALL(); }},
+    {"PAGERA", [](A&) { PAGERA(); }},
+    {"ERASE", [](A&) { ERASE(); }},
+    {"SENDBF", [](A&) { SENDBF(); }},
+    // Settings of the run: page, pixels, warnings, protocol
+    {"PAGFMT", [](A& a) { PAGFMT(a.keyword("DA4L+DA4P+DA3L+DA3P+DA5L+DA5P+USAL+USAP")); }},
+    {"PAGSIZ", [](A& a) { PAGSIZ(a.chance(80) ? a.uniform(-1, 6000) : a.integer(), a.chance(80) ? a.uniform(-1, 6000) : a.integer()); }},
+    {"PIXSIZ", [](A& a) { PIXSIZ(a.chance(80) ? a.uniform(-1, 3000) : a.integer(), a.chance(80) ? a.uniform(-1, 3000) : a.integer()); }},
+    {"TRUCLR", [](A& a) { TRUCLR(a.keyword("ON  +OFF ")); }},
+    {"WRNMOD", [](A& a) { WRNMOD(a.keyword("ON  +OFF ")); }},
+    {"WRNDST", [](A& a) { WRNDST(a.keyword("STDO+STDE+FILE+NONE")); }},
+    {"ERRFIL", [](A& a) { ERRFIL(a.chance(50) ? "miralt.err" : a.fileName(), a.keyword("NEW +APPE")); }},
+    {"PROMOD", [](A& a) { PROMOD(a.keyword("ON  +OFF +FILE")); }},
+    {"CHKMOD", [](A& a) { CHKMOD(a.keyword("ON  +OFF ")); }},
+    {"GETWRN", [](A&) { int n; GETWRN(n); }},
+    // Axis parameters and systems
+    {"AXSPOS", [](A& a) { AXSPOS(a.coordinate(), a.coordinate()); }},
+    {"AXSLEN", [](A& a) { AXSLEN(a.coordinate(), a.coordinate()); }},
+    {"LABDIG", [](A& a) { LABDIG(a.chance(80) ? a.uniform(-3, 8) : a.integer(), a.axes()); }},
+    {"TICKS", [](A& a) { TICKS(a.chance(80) ? a.uniform(-1, 10) : a.integer(), a.axes()); }},
+    {"NAME", [](A& a) { NAME(a.text(), a.axes()); }},
+    {"TITLIN", [](A& a) { TITLIN(a.text(), a.chance(80) ? a.uniform(-5, 5) : a.integer()); }},
+    {"AXSBGD", [](A& a) { AXSBGD(a.colour()); }},
+    {"GRAF",
+     [](A& a) {
+       const float xa = a.real(), xe = a.real(), ya = a.real(), ye = a.real();
+       GRAF(xa, xe, a.chance(50) ? xa : a.real(), a.chance(50) ? (xe - xa) / 5.f : a.real(), ya,
+            ye, a.chance(50) ? ya : a.real(), a.chance(50) ? (ye - ya) / 4.f : a.real());
+     }},
+    {"ENDGRF", [](A&) { ENDGRF(); }},
+    {"GRID", [](A& a) { GRID(a.chance(80) ? a.uniform(-1, 5) : a.integer(), a.chance(80) ? a.uniform(-1, 5) : a.integer()); }},
+    {"TITLE", [](A&) { TITLE(); }},
+    {"NXPOSN", [](A& a) { NXPOSN(a.real()); }},
+    {"NYPOSN", [](A& a) { NYPOSN(a.real()); }},
+    {"LABELS", [](A& a) { LABELS(a.keyword("NONE+FLOA+EXP +FEXP+DATE"), a.axes()); }},
+    {"FCHA", [](A& a) { int nl; std::string s; FCHA(a.real(), a.chance(80) ? a.uniform(-3, 10) : a.integer(), nl, s); }},
+    {"INTCHA", [](A& a) { int nl; std::string s; INTCHA(a.integer(), nl, s); }},
+    // Lines and curves
+    {"LINE", [](A& a) { LINE(a.coordinate(), a.coordinate(), a.coordinate(), a.coordinate()); }},
+    {"XMOVE", [](A& a) { XMOVE(a.real() * 300.f, a.real() * 200.f); }},
+    {"XDRAW", [](A& a) { XDRAW(a.real() * 300.f, a.real() * 200.f); }},
+    {"CURVE",
+     [](A& a) {
+       const int n = a.count();
+       CURVE(a.reals(n), a.reals(n), n);
+     }},
+    {"RESATT", [](A&) { RESATT(); }},
+    {"LINTYP", [](A& a) { LINTYP(a.chance(80) ? a.uniform(-1, 8) : a.integer()); }},
+    {"MYLINE",
+     [](A& a) {
+       const int n = a.chance(80) ? a.uniform(-1, 11) : a.count();
+       MYLINE(a.integers(n), n);
+     }},
+    {"LINWID", [](A& a) { LINWID(a.chance(70) ? a.uniform(0, 40) : a.integer()); }},
+    // Symbols, legends, error bars, bars, panels
+    {"SYMBOL", [](A& a) { SYMBOL(a.chance(80) ? a.uniform(-1, 25) : a.integer(), a.coordinate(), a.coordinate()); }},
+    {"SYMSIZ", [](A& a) { SYMSIZ(a.chance(80) ? a.uniform(-1, 200) : a.integer()); }},
+    {"CRVMOD", [](A& a) { CRVMOD(a.keyword("LINE+SYMB+BOTH")); }},
+    {"CRVSYM", [](A& a) { CRVSYM(a.chance(80) ? a.uniform(-1, 25) : a.integer()); }},
+    {"SYMINC", [](A& a) { SYMINC(a.chance(80) ? a.uniform(-1, 10) : a.integer()); }},
+    {"LEGTXT", [](A& a) { LEGTXT(a.text(), a.chance(80) ? a.uniform(-1, 40) : a.integer()); }},
+    {"LEGTIT", [](A& a) { LEGTIT(a.text()); }},
+    {"LEGPOS", [](A& a) { LEGPOS(a.keyword("UR  +UL  +LR  +LL  +RIGH")); }},
+    {"LEGXY", [](A& a) { LEGXY(a.coordinate(), a.coordinate()); }},
+    {"LEGFRM", [](A& a) { LEGFRM(a.chance(80) ? a.uniform(-1, 10) : a.integer()); }},
+    {"LEGBGD", [](A& a) { LEGBGD(a.colour()); }},
+    {"LEGEND", [](A&) { LEGEND(); }},
+    {"LEGRES", [](A&) { LEGRES(); }},
+    {"ERRBAR",
+     [](A& a) {
+       const int n = a.count();
+       ERRBAR(a.reals(n), a.reals(n), a.reals(n), a.reals(n), n);
+     }},
+    {"ERRBRX",
+     [](A& a) {
+       const int n = a.count();
+       ERRBRX(a.reals(n), a.reals(n), a.reals(n), a.reals(n), n);
+     }},
+    {"BARS",
+     [](A& a) {
+       const int n = a.count();
+       BARS(a.reals(n), a.reals(n), a.reals(n), n);
+     }},
+    {"BARWTH", [](A& a) { BARWTH(a.real()); }},
+    {"BARDIR", [](A& a) { BARDIR(a.keyword("VERT+HORI")); }},
+    {"PANEL", [](A& a) { PANEL(a.chance(80) ? a.uniform(-1, 5) : a.integer(), a.chance(80) ? a.uniform(-1, 5) : a.integer(), a.chance(80) ? a.uniform(-1, 26) : a.integer()); }},
+    {"PANMRG", [](A& a) { PANMRG(a.coordinate(), a.coordinate(), a.coordinate(), a.coordinate()); }},
+    // Area fill
+    {"SHDPAT", [](A& a) { SHDPAT(a.chance(70) ? a.uniform(-1, 18) : a.integer()); }},
+    {"AREAF",
+     [](A& a) {
+       const int n = a.count();
+       AREAF(a.integers(n), a.integers(n), n);
+     }},
+    // Colour
+    {"COLOR", [](A& a) { COLOR(a.keyword("WHIT+BLAC+RED +GREE+BLUE+YELL+ORAN+CYAN+MAGE+FORE+BACK")); }},
+    {"SETCLR", [](A& a) { SETCLR(a.colour()); }},
+    {"SETRGB", [](A& a) { SETRGB(a.unit(), a.unit(), a.unit()); }},
+    {"INTRGB", [](A& a) { INTRGB(a.unit(), a.unit(), a.unit()); }},
+    {"SETVLT", [](A& a) { SETVLT(a.keyword("SMAL+VGA +RAIN+RRAI+GREY+RGRE+TEMP+SPEC+RSPE")); }},
+    {"MYVLT",
+     [](A& a) {
+       const int n = a.chance(80) ? a.uniform(-1, 300) : a.count();
+       MYVLT(a.reals(n), a.reals(n), a.reals(n), n);
+     }},
+    // Text and fonts
+    {"MIRALF", [](A&) { MIRALF(); }},
+    {"COMPLX", [](A&) { COMPLX(); }},
+    {"HEIGHT", [](A& a) { HEIGHT(a.chance(80) ? a.uniform(-1, 200) : a.integer()); }},
+    {"ANGLE", [](A& a) { ANGLE(a.chance(70) ? a.uniform(-360, 360) : a.integer()); }},
+    {"MESSAG", [](A& a) { MESSAG(a.text(), a.coordinate(), a.coordinate()); }},
+    {"NLMESS", [](A& a) { NLMESS(a.text()); }},
+    {"DTEXT",
+     [](A& a) {
+       DTEXT(a.text(), a.coordinate(), a.coordinate(), a.chance(70) ? a.uniform(-360, 360) : a.integer(),
+             a.chance(70) ? a.uniform(-1, 300) : a.integer());
+     }},
+    // Raster images
+    {"IMGINI", [](A&) { IMGINI(); }},
+    {"IMGFIN", [](A&) { IMGFIN(); }},
+    {"RPIXEL", [](A& a) { int c; RPIXEL(a.coordinate(), a.coordinate(), c); }},
+    {"WPIXEL", [](A& a) { WPIXEL(a.coordinate(), a.coordinate(), a.colour()); }},
+    {"RPIXLS",
+     [](A& a) {
+       int nw, nh;
+       rectangle(a, nw, nh);
+       RPIXLS(a.bytes(pixelBytes(nw, nh)), a.coordinate(), a.coordinate(), nw, nh);
+     }},
+    {"WPIXLS",
+     [](A& a) {
+       int nw, nh;
+       rectangle(a, nw, nh);
+       WPIXLS(a.bytes(pixelBytes(nw, nh)), a.coordinate(), a.coordinate(), nw, nh);
+     }},
+    {"RPXROW",
+     [](A& a) {
+       const int n = a.count();
+       RPXROW(a.bytes(pixelBytes(n, 1)), a.coordinate(), a.coordinate(), n);
+     }},
+    {"WPXROW",
+     [](A& a) {
+       const int n = a.count();
+       WPXROW(a.bytes(pixelBytes(n, 1)), a.coordinate(), a.coordinate(), n);
+     }},
+    {"RIMAGE", [](A& a) { RIMAGE(a.chance(50) ? "img_random" : a.fileName()); }},
+    {"WIMAGE", [](A& a) { WIMAGE(a.chance(50) ? "img_written" : a.fileName()); }},
+    // Dates
+    {"BASDAT", [](A& a) { BASDAT(a.uniform(-1, 32), a.uniform(-1, 13), a.chance(80) ? a.uniform(1000, 2100) : a.integer()); }},
+    {"INCDAT", [](A& a) { INCDAT(a.uniform(-1, 32), a.uniform(-1, 13), a.chance(80) ? a.uniform(1000, 2100) : a.integer()); }},
+    {"TRFDAT", [](A& a) { int d, m, y; TRFDAT(a.integer(), d, m, y); }},
+    {"NWKDAY", [](A& a) { NWKDAY(a.uniform(-1, 32), a.uniform(-1, 13), a.chance(80) ? a.uniform(1000, 2100) : a.integer()); }},
+    // Binary file access and byte order
+    {"OPENFL",
+     [](A& a) {
+       int stat;
+       OPENFL(a.chance(70) ? "bin_data" : a.fileName(), a.chance(80) ? a.uniform(-1, 100) : a.integer(),
+              a.uniform(-1, 3), stat);
+     }},
+    {"CLOSFL", [](A& a) { CLOSFL(a.chance(80) ? a.uniform(-1, 100) : a.integer()); }},
+    {"WRITFL",
+     [](A& a) {
+       const int n = a.count();
+       int ret;
+       WRITFL(a.uniform(-1, 100), a.bytes(static_cast<std::size_t>(std::max(n, 1))), n, ret);
+     }},
+    {"READFL",
+     [](A& a) {
+       const int n = a.count();
+       int ret;
+       READFL(a.uniform(-1, 100), a.bytes(static_cast<std::size_t>(std::max(n, 1))), n, ret);
+     }},
+    {"POSIFL", [](A& a) { int ret; POSIFL(a.uniform(-1, 100), a.integer(), ret); }},
+    {"SKIPFL", [](A& a) { int ret; SKIPFL(a.uniform(-1, 100), a.integer(), ret); }},
+    {"TELLFL", [](A& a) { int pos; TELLFL(a.uniform(-1, 100), pos); }},
+    {"SWAPI4",
+     [](A& a) {
+       const int n = a.count();
+       SWAPI4(reinterpret_cast<std::int32_t*>(a.bytes(4 * static_cast<std::size_t>(std::max(n, 1)))), n);
+     }},
+    {"SWAPI2",
+     [](A& a) {
+       const int n = a.count();
+       SWAPI2(reinterpret_cast<std::int16_t*>(a.bytes(2 * static_cast<std::size_t>(std::max(n, 1)))), n);
+     }},
+};
+
+}  // namespace
+
+std::span<const Routine> routineTable() { return kRoutines; }
+
+}  // namespace miralt::fuzz
