@@ -41,9 +41,9 @@ int main() {
     const char* keyword;
     const char* extension;
   };
-  const Output outputs[] = {{"PNG", "png"}, {"TIFF", "tif"}, {"GIF", "gif"},  {"BMP", "bmp"},
-                            {"PPM", "ppm"}, {"PDF", "pdf"},  {"PS", "ps"},    {"EPS", "eps"},
-                            {"SVG", "svg"}, {"CGM", "cgm"},  {"HPGL", "hpgl"}, {"WMF", "wmf"},
+  const Output outputs[] = {{"PNG", "png"}, {"TIFF", "tif"},  {"GIF", "gif"},   {"BMP", "bmp"},
+                            {"PPM", "ppm"}, {"PDF", "pdf"},   {"PS", "ps"},     {"EPS", "eps"},
+                            {"SVG", "svg"}, {"CGM", "cgm"},   {"HPGL", "hpgl"}, {"WMF", "wmf"},
                             {"IPE", "ipe"}, {"JAVA", "java"}, {"GKSM", "met"}};
   for (const Output& o : outputs) plot(o.keyword, std::string("all_outputs.") + o.extension);
   return 0;

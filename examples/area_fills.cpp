@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
   const int a = 33, b = 67;
   std::vector<int> hx, hy;
   for (int i = a; i <= b; ++i) hx.push_back(px[i]), hy.push_back(py[i]);
-  for (int i = b; i >= a; --i) hx.push_back(px[2 * kPoints - 1 - i]), hy.push_back(py[2 * kPoints - 1 - i]);
+  for (int i = b; i >= a; --i)
+    hx.push_back(px[2 * kPoints - 1 - i]), hy.push_back(py[2 * kPoints - 1 - i]);
   AREAF(hx.data(), hy.data(), static_cast<int>(hx.size()));
   COLOR("FORE");
   LINWID(3);

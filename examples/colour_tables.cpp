@@ -10,8 +10,9 @@ int main(int argc, char** argv) {
     const char* keyword;
     int entries;  // the indices that hold distinct colours
   };
-  const Table tables[9] = {{"SMALL", 9}, {"RAIN", 256}, {"SPEC", 256},  {"GREY", 256}, {"RRAIN", 256},
-                           {"RSPEC", 256}, {"RGREY", 256}, {"VGA", 16}, {"TEMP", 256}};
+  const Table tables[9] = {{"SMALL", 9},   {"RAIN", 256},  {"SPEC", 256},
+                           {"GREY", 256},  {"RRAIN", 256}, {"RSPEC", 256},
+                           {"RGREY", 256}, {"VGA", 16},    {"TEMP", 256}};
   RASMOD("SMOOTH");
   PIXSIZ(1600, 1131);
   SCRMOD("REVERS");
@@ -32,8 +33,8 @@ int main(int argc, char** argv) {
     LABELS("NONE", "Y");
     LABDIG(-1, "X");
     TICKS(1, "X");
-    GRAF(0.f, static_cast<float>(t.entries), 0.f, static_cast<float>(t.entries > 16 ? 64 : 4),
-         0.f, 1.f, 0.f, 1.f);
+    GRAF(0.f, static_cast<float>(t.entries), 0.f, static_cast<float>(t.entries > 16 ? 64 : 4), 0.f,
+         1.f, 0.f, 1.f);
     TITLE();
     SETVLT(t.keyword);
     SHDPAT(16);

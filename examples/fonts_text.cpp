@@ -36,10 +36,16 @@ void page(const char* keyword, const std::string& file) {
   TXTEXP("OFF");
 
   // Texts are UTF-8: Greek letters and other characters come straight from the string.
-  MESSAG("Greek: \xce\xb1 \xce\xb2 \xce\xb3 \xce\xb4 \xce\xbb \xce\xbc \xcf\x83 \xcf\x89 "
-         "\xce\xa9 \xce\x94 \xce\xa3",
-         150, 800);
-  MESSAG("UTF-8: 20 \xc2\xb0" "C,  \xc2\xb1" "0.5 \xc2\xb5m,  Stra\xc3\x9f" "e,  na\xc3\xafve", 150, 950);
+  MESSAG(
+      "Greek: \xce\xb1 \xce\xb2 \xce\xb3 \xce\xb4 \xce\xbb \xce\xbc \xcf\x83 \xcf\x89 "
+      "\xce\xa9 \xce\x94 \xce\xa3",
+      150, 800);
+  MESSAG(
+      "UTF-8: 20 \xc2\xb0"
+      "C,  \xc2\xb1"
+      "0.5 \xc2\xb5m,  Stra\xc3\x9f"
+      "e,  na\xc3\xafve",
+      150, 950);
 
   // A rotated text with its own angle and height, and the width of a text for centring.
   DTEXT("rotated 30\xc2\xb0", 2300, 1500, 30, 60);

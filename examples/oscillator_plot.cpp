@@ -25,8 +25,10 @@ Run integrate(double damping, double forcing, double duration) {
       run.x.push_back(static_cast<float>(x));
     }
     const double k1x = v, k1v = accel(t, x, v);
-    const double k2x = v + 0.5 * kStep * k1v, k2v = accel(t + 0.5 * kStep, x + 0.5 * kStep * k1x, k2x);
-    const double k3x = v + 0.5 * kStep * k2v, k3v = accel(t + 0.5 * kStep, x + 0.5 * kStep * k2x, k3x);
+    const double k2x = v + 0.5 * kStep * k1v,
+                 k2v = accel(t + 0.5 * kStep, x + 0.5 * kStep * k1x, k2x);
+    const double k3x = v + 0.5 * kStep * k2v,
+                 k3v = accel(t + 0.5 * kStep, x + 0.5 * kStep * k2x, k3x);
     const double k4x = v + kStep * k3v, k4v = accel(t + kStep, x + kStep * k3x, k4x);
     x += kStep / 6.0 * (k1x + 2.0 * k2x + 2.0 * k3x + k4x);
     v += kStep / 6.0 * (k1v + 2.0 * k2v + 2.0 * k3v + k4v);

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   std::vector<float> logf, logp;
   for (int k = 1; k < kSamples / 2; ++k) {
     std::complex<double> sum = 0;
-    for (int i = 0; i < kSamples; ++i) sum += signal[i] * std::polar(1.0, -2 * kPi * k * i / kSamples);
+    for (int i = 0; i < kSamples; ++i)
+      sum += signal[i] * std::polar(1.0, -2 * kPi * k * i / kSamples);
     logf.push_back(static_cast<float>(std::log10(k * kRate / kSamples)));
     logp.push_back(static_cast<float>(std::log10(std::norm(sum) / kSamples)));
   }

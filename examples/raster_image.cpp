@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
       const float v = std::fmin(1.f, amplitude * amplitude / 2.f);
       row[static_cast<std::size_t>(i) * 3 + 0] = static_cast<char>(static_cast<int>(255.f * v));
       row[static_cast<std::size_t>(i) * 3 + 1] = static_cast<char>(static_cast<int>(180.f * v));
-      row[static_cast<std::size_t>(i) * 3 + 2] = static_cast<char>(static_cast<int>(60.f + 120.f * (1.f - v)));
+      row[static_cast<std::size_t>(i) * 3 + 2] =
+          static_cast<char>(static_cast<int>(60.f + 120.f * (1.f - v)));
     }
     WPXROW(row.data(), x0, y0 + j, w);
   }

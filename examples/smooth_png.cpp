@@ -14,14 +14,15 @@ int main(int argc, char** argv) {
     lorentz[i] = 1.f / (1.f + x[i] * x[i]);
     gauss[i] = std::exp(-0.5f * x[i] * x[i]);
   }
-  RASMOD("SMOOTH");     // antialiased lines, fills and text
-  PIXSIZ(3000, 2121);   // the page fitted into 3000 x 2121 pixels
-  TRNSPR("ON");         // the page stays transparent
+  RASMOD("SMOOTH");    // antialiased lines, fills and text
+  PIXSIZ(3000, 2121);  // the page fitted into 3000 x 2121 pixels
+  TRNSPR("ON");        // the page stays transparent
   SCRMOD("REVERS");
   METAFL("PNG");
   SETFIL(argc > 1 ? argv[1] : "smooth_png.png");
   FILMOD("DELETE");
   MIRINI();
+  COMPLX();
   NAME("Detuning x", "X");
   NAME("Line shape", "Y");
   TITLIN("Lorentz and Gauss profiles of equal height", 2);
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   LINTYP(2);
   CURVE(x, gauss, kPoints);
   LINTYP(0);
+  LINWID(1);  // the legend's texts are drawn with the current line width
   COLOR("FORE");
   TXTEXP("ON");  // x[2$: x with the exponent 2
   LEGTXT("Lorentz 1/(1+x[2$)", 1);
