@@ -1,11 +1,11 @@
 #include "axis/curve.h"
 
 #include "axis/clipping.h"
+#include "axis/curve_attributes.h"
 #include "axis/scaling.h"
 #include "core/level.h"
 #include "core/state.h"
 #include "core/warnings.h"
-#include "line/curve_attributes.h"
 #include "line/pipeline.h"
 #include "miralt.h"
 

@@ -1,4 +1,4 @@
-#include "line/curve_attributes.h"
+#include "axis/curve_attributes.h"
 
 #include "colour/colour.h"
 #include "core/state.h"
