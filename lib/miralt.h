@@ -36,6 +36,12 @@ void SENDBF();  // shows or writes what is buffered
 // "USAL", "USAP" (US letter); portrait pages come out portrait on every output.
 void PAGFMT(std::string_view ckey);
 void PAGSIZ(int nw, int nh);  // an own page size in plot units (0.1 mm), 2 to 49999
+void PAGORG(std::string_view ckey);  // "UPPER" (default) or "LOWER": y measured upwards
+// Screen window position and size in pixels; (-1, -1, nw, nh) gives the size only.
+void WINGEO(int nx, int ny, int nw, int nh);
+void FILVER(int ndig, std::string_view csep);  // version digits (1-6), separator "_", "-", "NONE"
+void PSBGND(std::string_view ckey);  // PostScript page: "BLACK" filled or "NONE"
+void HPGINI(std::string_view ckey);  // "ON": HP-GL plotter files start with "IN;SP1;LT;PU;"
 void PIXSIZ(int nw, int nh);  // pixel size of raster outputs; the page is fitted into it
 void TRUCLR(std::string_view ckey);  // "ON": 24-bit buffers for every raster output; "OFF"
 void RASMOD(std::string_view ckey);  // window and raster outputs: "EXACT" pixels or "SMOOTH"
@@ -49,6 +55,25 @@ void ERRFIL(std::string_view cfile, std::string_view cmode);
 void PROMOD(std::string_view ckey);  // run protocol at MIRFIN: "ON", "OFF", "FILE" (error file)
 void CHKMOD(std::string_view ckey);  // "OFF" silences CURVE's lines of points off the scaling
 void GETWRN(int& n);  // number of warnings since MIRINI
+
+// ---- Scaling and clipping of the axis system: before GRAF ---------------------------------
+// "LIN" (default) or "LOG" for the axes in cax ("X", "Y", "XY", ...). On a log axis GRAF takes
+// exponents (0 to 3 for 1 to 1000, step 1 for decades) and its labels get LABDIG(-1); CURVE,
+// NXPOSN and NYPOSN take plain values.
+void AXSTYP(std::string_view ckey, std::string_view cax);
+// Labels of log axes: "EXPO" (the exponent), "POWER" (10 raised, default), "VALUE".
+void LOGLAB(std::string_view ckey, std::string_view cax);
+void LOGSUB(float x);  // non-positive values on log axes are drawn as the value x > 0
+// Records the extremes of the data (further calls widen them); GRAF then chooses range,
+// first label and step of the axes AUTAXS names (default "XY") and ignores its own.
+void AUTSCL(const float* xray, const float* yray, int n);
+void AUTSCL(const double* xray, const double* yray, int n);
+void AUTAXS(std::string_view cax);
+// The range, first label and step GRAF used on the axis "X" or "Y" (levels 2 and 3).
+void GETSCL(float& xa, float& xe, float& xor_, float& xstp, std::string_view cax);
+void CLPMOD(std::string_view ckey);  // clipping to the axis system: "RECT", "NONE", "CIRCLE"
+void CLPCIR(int nx, int ny, int nr);  // the circle of "CIRCLE"; default: inside the axes
+void CLPMRG(int n);  // clipping margin around the axis rectangle, default -1 (just inside)
 
 // ---- Axis parameters and systems ----------------------------------------------------------
 void AXSPOS(int nxa, int nya);
@@ -137,6 +162,7 @@ void LINE(int nx1, int ny1, int nx2, int ny2);
 void XMOVE(float x, float y);  // plot coordinates
 void XDRAW(float x, float y);
 void CURVE(const float* xray, const float* yray, int n);
+void CURVE(const double* xray, const double* yray, int n);  // narrowed to single precision
 void RESATT();  // restarts the automatic attribute cycle of curves
 void LINTYP(int ntyp);  // dash pattern 0 (solid) to 7
 void MYLINE(const int* nray, int n);  // own pattern: lengths of pen down and up in turn

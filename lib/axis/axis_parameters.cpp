@@ -49,6 +49,7 @@ void resetAxisState() {
     s.ticks = 2;
     s.name.assign(kTextLength, ' ');
     s.labelType = 1;
+    s.logLabelForm = 1;  // "10" raised; read on logarithmic axes only
     s.labelDistance = 24;
     s.nameDistance = 30;
     s.axisLine = 1;

@@ -42,6 +42,7 @@ struct AxisScale {
   float firstLabel = 0.f, step = 0.f;
   int automatic = 0;              // 1 when the range comes from recorded data
   float dataMinimum = 0.f, dataMaximum = 0.f;
+  int recorded = 0;               // 1 once AUTSCL recorded extremes for this axis
 };
 
 // ---- Date labels (dates.h) ----------------------------------------------------------------
@@ -77,6 +78,9 @@ struct AxisState {
 
   // ---- Scaling and transformation
   std::array<AxisScale, 2> scale;
+  std::array<bool, 2> automaticAxes{true, true};  // the axes AUTSCL scales (AUTAXS)
+  int recordingUsed = 0;          // 1 once GRAF scaled from the recorded extremes: the
+                                  // next AUTSCL starts a new record
   float eps = 0.f;                // tolerance of the "equal" and "zero" tests
   int logSubstitute = 0;          // 1: non-positive values on log axes map to the substitute
   float substituteValue = 0.f;
@@ -88,6 +92,8 @@ struct AxisState {
   // Clipping window of the axis system
   int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
   float circleX = 0.f, circleY = 0.f, circleRadius = 0.f;
+  int circleGiven = 0;            // 1: CLPCIR's circle instead of the one inside the axes
+  int givenCircleX = 0, givenCircleY = 0, givenCircleRadius = 0;
   int clipMargin = 0;
   int clipMode = 0;               // 0 rectangle, 1 none, 2 circle
   int clipHold = 0;               // axis-system clipping held until ENDGRF

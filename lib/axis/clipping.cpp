@@ -20,6 +20,15 @@ void SETCLP(int nxl, int nyl) {
   a.circleX = static_cast<float>(x0) + static_cast<float>(nxl) / 2.f;
   a.circleY = static_cast<float>(y0) - static_cast<float>(nyl) / 2.f;
   a.circleRadius = static_cast<float>(m) + static_cast<float>(std::min(nxl, nyl)) / 2.f;
+  if (a.circleGiven == 1) takeGivenCircle();
+}
+
+void takeGivenCircle() {
+  AxisState& a = state().axis;
+  const PageState& p = state().page;
+  a.circleX = static_cast<float>(a.givenCircleX) + p.originShiftX;
+  a.circleY = static_cast<float>(a.givenCircleY) + p.originShiftY;
+  a.circleRadius = static_cast<float>(a.givenCircleRadius);
 }
 
 void SCLPAX(int ioff) {

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/warnings.h"
 #include "line/pipeline.h"
+#include "line/single_precision.h"
 #include "miralt.h"
 
 namespace miralt::detail {
@@ -19,6 +20,73 @@ void CHNATT() {
   c.sinceAdvance = 1;
   c.legendPending = 1;
 }
+
+namespace {
+
+void drawSymbols(const float* xray, const float* yray, int n) { drawCurveSymbols(xray, yray, n); }
+
+// Every symbol step's point narrowed on its own, so the steps run on over the whole array.
+void drawSymbols(const double* xray, const double* yray, int n) {
+  for (int i = 0; i < n; i += state().line.curve.symbolStep) {
+    const float x = static_cast<float>(xray[i]), y = static_cast<float>(yray[i]);
+    drawCurveSymbols(&x, &y, 1);
+  }
+}
+
+// CURVE for float and double arrays; values are narrowed to single precision as they are read.
+template <class T>
+void drawCurve(const T* xray, const T* yray, int n) {
+  if (JQQLEV(2, 3, "CURVE") != 0) return;
+  LineState& l = state().line;
+  CurveState& c = l.curve;
+  if (n <= 0 || (n == 1 && c.symbols == kLinesOnly)) return WARNIN(2);
+  for (int iax = 1; iax <= 2; ++iax) {  // JQQLOG: the x array, then the y array
+    int failed = 0;
+    inSinglePrecision(xray, yray, n, [&](const float* x, const float* y, int count) {
+      failed = JQQLGX(iax == 1 ? x : y, count, iax);
+      return failed == 0;
+    });
+    if (failed != 0) return;
+  }
+  const int colour = state().colour.current;
+  const CycledAttributes look;  // before the legend records what the curve looks like
+  recordLegendEntry();
+  inSinglePrecision(xray, yray, n, [](const float* x, const float* y, int count) {
+    CHKSCL(x, y, count);
+    return true;
+  });
+
+  SCLPAX(0);
+  const float r = l.resolution;
+  int passes = static_cast<int>(static_cast<float>(c.thickness) * r + 0.5f);
+  if (passes < 1) passes = 1;
+  if (c.symbols == kSymbolsOnly) passes = 0;
+  float xp = 0.f, yp = 0.f;
+  for (int i = 1; i <= passes; ++i) {
+    const int side = (i % 2 == 0 ? 1 : -1) * (i / 2);
+    l.parallelOffset = static_cast<float>(side) / r;
+    restartDash();
+    QQREL2(static_cast<float>(xray[0]), static_cast<float>(yray[0]), xp, yp);
+    STRTQQ(xp, yp);
+    for (int k = 1; k < n; ++k) {
+      QQREL2(static_cast<float>(xray[k]), static_cast<float>(yray[k]), xp, yp);
+      CONNQQ(xp, yp);
+    }
+  }
+  l.parallelOffset = 0.f;
+  if (c.symbols != kLinesOnly) drawSymbols(xray, yray, n);
+  SCLPAX(1);
+  if (state().colour.current != colour) SETCLR(colour);
+
+  if (c.sinceAdvance >= c.period) {  // >=: ATTPER may have shortened the period
+    c.sinceAdvance = 0;
+    CHNATT();
+  } else {
+    ++c.sinceAdvance;
+  }
+}
+
+}  // namespace
 
 }  // namespace miralt::detail
 
@@ -36,45 +104,8 @@ void RESATT() {
   c.sinceAdvance = start.sinceAdvance;
 }
 
-void CURVE(const float* xray, const float* yray, int n) {
-  if (JQQLEV(2, 3, "CURVE") != 0) return;
-  LineState& l = state().line;
-  CurveState& c = l.curve;
-  if (n <= 0 || (n == 1 && c.symbols == kLinesOnly)) return WARNIN(2);
-  if (JQQLOG(xray, yray, n) != 0) return;
-  const int colour = state().colour.current;
-  const CycledAttributes look;  // before the legend records what the curve looks like
-  recordLegendEntry();
-  CHKSCL(xray, yray, n);
+void CURVE(const float* xray, const float* yray, int n) { drawCurve(xray, yray, n); }
 
-  SCLPAX(0);
-  const float r = l.resolution;
-  int passes = static_cast<int>(static_cast<float>(c.thickness) * r + 0.5f);
-  if (passes < 1) passes = 1;
-  if (c.symbols == kSymbolsOnly) passes = 0;
-  float xp = 0.f, yp = 0.f;
-  for (int i = 1; i <= passes; ++i) {
-    const int side = (i % 2 == 0 ? 1 : -1) * (i / 2);
-    l.parallelOffset = static_cast<float>(side) / r;
-    restartDash();
-    QQREL2(xray[0], yray[0], xp, yp);
-    STRTQQ(xp, yp);
-    for (int k = 1; k < n; ++k) {
-      QQREL2(xray[k], yray[k], xp, yp);
-      CONNQQ(xp, yp);
-    }
-  }
-  l.parallelOffset = 0.f;
-  if (c.symbols != kLinesOnly) drawCurveSymbols(xray, yray, n);
-  SCLPAX(1);
-  if (state().colour.current != colour) SETCLR(colour);
-
-  if (c.sinceAdvance >= c.period) {  // >=: ATTPER may have shortened the period
-    c.sinceAdvance = 0;
-    CHNATT();
-  } else {
-    ++c.sinceAdvance;
-  }
-}
+void CURVE(const double* xray, const double* yray, int n) { drawCurve(xray, yray, n); }
 
 }  // namespace miralt

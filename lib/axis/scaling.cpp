@@ -135,8 +135,8 @@ void GSCALE(float& a, float& e, float& or_, float& step, int iax) {
   const int length = iax == 1 ? st.nxl : st.nyl;
   const bool exponentLabels = ax.labelType == 2 || ax.labelType == 13;
   const bool logarithmic = ax.scaling == 1;
+  st.recordingUsed = 1;
   if (logarithmic) {
-    ax.logLabelForm = 1;
     if (a <= 0.f) {
       WARNIN(23);
       s.dataMinimum = 0.1f;
@@ -215,7 +215,7 @@ namespace miralt {
 using namespace detail;
 
 int NXPOSN(float x) {
-  if (JQQLEV(2, 3, "NXPOSN") != 0) return 0;
+  if (JQQLEV(2, 3, "NXPOSN") != 0 || JQQLGX(&x, 1, 1) != 0) return 0;
   return static_cast<int>(plotX(x) + 0.5f);
 }
 
@@ -226,6 +226,7 @@ int NYPOSN(float y) {
     WARNIN(109);
     return 0;
   }
+  if (JQQLGX(&y, 1, 2) != 0) return 0;
   const int ny = static_cast<int>(plotY(y) + 0.5f);
   const PageState& p = state().page;
   return (p.lowerLeftOrigin != 0 && p.internalCall != 1) ? p.nyp - ny : ny;

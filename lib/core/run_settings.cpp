@@ -62,6 +62,44 @@ void PAGSIZ(int nw, int nh) {
   run.pageHeight = static_cast<float>(nh);
 }
 
+void PAGORG(std::string_view ckey) {
+  if (JQQLEV(0, 0, "PAGORG") != 0) return;
+  if (const int i = JQQIND("UPPE+LOWE", 2, ckey); i != 0) state().run.lowerLeftOrigin = i - 1;
+}
+
+void WINGEO(int nx, int ny, int nw, int nh) {
+  if (JQQLEV(0, 0, "WINGEO") != 0) return;
+  const bool sizeOnly = nx == -1 && ny == -1;
+  if (!sizeOnly && (JQQVAL(nx, 0, -1) != 0 || JQQVAL(ny, 0, -1) != 0)) return;
+  if (JQQVAL(nw, 2, kMaxPixels) != 0 || JQQVAL(nh, 2, kMaxPixels) != 0) return;
+  RunSettings& run = state().run;
+  run.windowMode = sizeOnly ? 2 : 1;
+  run.windowX = sizeOnly ? 0 : nx;
+  run.windowY = sizeOnly ? 0 : ny;
+  run.windowWidth = nw;
+  run.windowHeight = nh;
+}
+
+void FILVER(int ndig, std::string_view csep) {
+  if (JQQLEV(0, 0, "FILVER") != 0) return;
+  // Base name, separator and number share eight characters.
+  if (JQQVAL(ndig, 1, 6) != 0) return;
+  const int i = JQQIND("_   +-   +NONE", 3, csep);
+  if (i == 0) return;
+  state().run.versionDigits = ndig;
+  state().run.versionSeparatorStyle = i - 1;
+}
+
+void PSBGND(std::string_view ckey) {
+  if (JQQLEV(0, 0, "PSBGND") != 0) return;
+  if (const int i = JQQIND("BLAC+NONE", 2, ckey); i != 0) state().run.postScriptBackground = i;
+}
+
+void HPGINI(std::string_view ckey) {
+  if (JQQLEV(0, 0, "HPGINI") != 0) return;
+  if (const int on = JQQONF(ckey); on >= 0) state().run.plotterInitialisation = on;
+}
+
 void PIXSIZ(int nw, int nh) {
   if (JQQLEV(0, 0, "PIXSIZ") != 0) return;
   if (JQQVAL(nw, 2, kMaxPixels) != 0 || JQQVAL(nh, 2, kMaxPixels) != 0) return;

@@ -46,6 +46,8 @@ struct RunSettings {
   int errorFileAppend = 0;    // 1: append to an existing error file, else a new version
   ProtocolDestination protocol = ProtocolDestination::Console;
   int checkScaling = 1;       // 1: CURVE reports each point outside the axis scaling
+
+  bool operator==(const RunSettings&) const = default;
 };
 
 // The plot's page (format, size, origin mode) from the run's page: at first use and MIRINI.

@@ -32,6 +32,7 @@ bool HpglDevice::start() {
     d.scale = landscape ? std::min(3390.f / nxp, 2362.f / nyp) : std::min(2362.f / nxp, 3390.f / nyp);
     limit = p.scale * 300.f / 254.f;
   } else {
+    if (state().run.plotterInitialisation == 1) d.records.writeLine("IN;SP1;LT;PU;");
     d.records.writeLine(" SP1;");
     // A portrait page is turned onto the sheet (see draw), so its height meets the long side.
     const float* sheet = kSheets[code_ - 402];

@@ -212,8 +212,11 @@ void PostScriptDevice::writeHeader() {
     out.writeLine("%%Page: 1 1");
   }
 
-  // The page background: black for colour PostScript unless the colours are reversed.
-  if (code_ == 502 && state().core.effectiveScreenMode != 2) {
+  // The page background: black for colour PostScript unless the colours are reversed, or
+  // as the run asks.
+  const int background = state().run.postScriptBackground;
+  if (background == 1 ||
+      (background == 0 && code_ == 502 && state().core.effectiveScreenMode != 2)) {
     const float w = s_ * static_cast<float>(landscape() ? nyp_ : nxp_);
     const float h = s_ * static_cast<float>(landscape() ? nxp_ : nyp_);
     line.clear();

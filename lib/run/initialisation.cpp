@@ -25,9 +25,14 @@ void setWindowGeometry() {
   const RunSettings& run = state().run;
   p.windowX = p.windowY = 0;
   if (run.windowMode == 0) {
+    // 853 pixels along the long side, the other side in the page's aspect: 853 by 603 for
+    // the A4 pages.
     const bool landscape = p.nxp > p.nyp;
-    p.windowWidth = landscape ? 853 : 603;
-    p.windowHeight = landscape ? 603 : 853;
+    const float aspect = landscape ? static_cast<float>(p.nyp) / static_cast<float>(p.nxp)
+                                   : static_cast<float>(p.nxp) / static_cast<float>(p.nyp);
+    const int shortSide = static_cast<int>(853.f * aspect + 0.5f);
+    p.windowWidth = landscape ? 853 : shortSide;
+    p.windowHeight = landscape ? shortSide : 853;
     return;
   }
   if (run.windowMode == 1) p.windowX = run.windowX, p.windowY = run.windowY;

@@ -53,6 +53,31 @@ constexpr Routine kRoutines[] = {
     {"PROMOD", [](A& a) { PROMOD(a.keyword("ON  +OFF +FILE")); }},
     {"CHKMOD", [](A& a) { CHKMOD(a.keyword("ON  +OFF ")); }},
     {"GETWRN", [](A&) { int n; GETWRN(n); }},
+    // Page and window settings of the run
+    {"PAGORG", [](A& a) { PAGORG(a.keyword("UPPE+LOWE")); }},
+    {"WINGEO",
+     [](A& a) {
+       int nw, nh;
+       rectangle(a, nw, nh);
+       WINGEO(a.chance(50) ? -1 : a.coordinate(), a.chance(50) ? -1 : a.coordinate(), nw, nh);
+     }},
+    {"FILVER", [](A& a) { FILVER(a.uniform(-1, 8), a.keyword("_   +-   +NONE")); }},
+    {"PSBGND", [](A& a) { PSBGND(a.keyword("BLAC+NONE")); }},
+    {"HPGINI", [](A& a) { HPGINI(a.keyword("ON  +OFF ")); }},
+    // Scaling and clipping
+    {"AXSTYP", [](A& a) { AXSTYP(a.keyword("LIN +LOG "), a.axes()); }},
+    {"LOGLAB", [](A& a) { LOGLAB(a.keyword("EXPO+POWE+VALU"), a.axes()); }},
+    {"LOGSUB", [](A& a) { LOGSUB(a.real()); }},
+    {"AUTSCL",
+     [](A& a) {
+       const int n = a.count();
+       AUTSCL(a.reals(n), a.reals(n), n);
+     }},
+    {"AUTAXS", [](A& a) { AUTAXS(a.axes()); }},
+    {"GETSCL", [](A& a) { float x[4]; GETSCL(x[0], x[1], x[2], x[3], a.axes()); }},
+    {"CLPMOD", [](A& a) { CLPMOD(a.keyword("RECT+NONE+CIRC")); }},
+    {"CLPCIR", [](A& a) { CLPCIR(a.coordinate(), a.coordinate(), a.coordinate()); }},
+    {"CLPMRG", [](A& a) { CLPMRG(a.chance(80) ? a.uniform(-50, 200) : a.integer()); }},
     // Axis parameters and systems
     {"AXSPOS", [](A& a) { AXSPOS(a.coordinate(), a.coordinate()); }},
     {"AXSLEN", [](A& a) { AXSLEN(a.coordinate(), a.coordinate()); }},
