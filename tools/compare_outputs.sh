@@ -69,7 +69,17 @@ for root, _, files in sorted(os.walk(os.path.join(work, "base1"))):
         if len(a) != len(b):
             print(f"UNSTABLE {rel}: two runs of the base differ in length"); failed += 1; continue
         masked = [i for i in range(len(a)) if a[i] != b[i]]
-        mask = set(masked)
+        # A digit that two base runs share may still tick in between (:31, :35, :41 on a
+        # slow machine): the whole number around a differing digit is the run's time.
+        mask = set()
+        for i in masked:
+            j = i
+            while j >= 0 and chr(a[j]).isdigit():
+                mask.add(j); j -= 1
+            j = i
+            while j < len(a) and chr(a[j]).isdigit():
+                mask.add(j); j += 1
+            mask.add(i)
         if len(n) != len(a) or any(n[i] != a[i] for i in range(len(a)) if i not in mask):
             first = next((i for i in range(min(len(a), len(n))) if a[i] != n[i] and i not in mask),
                          min(len(a), len(n)))

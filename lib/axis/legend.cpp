@@ -100,7 +100,9 @@ void LEGPOS(std::string_view ckey) {
 
 void LEGXY(int nx, int ny) {
   CHKINI("LEGXY");
-  if (JQQVAL(nx, 0, -1) != 0 || JQQVAL(ny, 0, -1) != 0) return;
+  // Plot coordinates of any page size, short of sizes whose sums leave the integers.
+  constexpr int kFar = 100000;
+  if (JQQVAL(nx, 0, kFar) != 0 || JQQVAL(ny, 0, kFar) != 0) return;
   LegendState& s = legend();
   s.position = kAtPoint;
   s.x = nx, s.y = ny;

@@ -69,9 +69,11 @@ void PANEL(int nrows, int ncols, int k) {
   AxisState& a = state().axis;
   const PageState& p = state().page;
   const auto& m = a.panelMargins;  // left, right, top, bottom
-  const int cellW = (p.nxp - m[0] - m[1]) / ncols, cellH = (p.nyp - m[2] - m[3]) / nrows;
+  // Wide: margins may be any size.
+  const long long cellW = (p.nxp - static_cast<long long>(m[0]) - m[1]) / ncols;
+  const long long cellH = (p.nyp - static_cast<long long>(m[2]) - m[3]) / nrows;
   const int row = (k - 1) / ncols, col = (k - 1) % ncols;
-  const int cellX = m[0] + col * cellW, cellY = m[2] + row * cellH;
+  const long long cellX = m[0] + col * cellW, cellY = m[2] + row * cellH;
   // A gap of two character heights keeps the texts of neighbouring panels apart.
   const int gap = 2 * state().text.height;
   // Labels at the ends of an axis reach past it by half a label.
@@ -81,17 +83,17 @@ void PANEL(int nrows, int ncols, int k) {
   const int right = std::max(sideRoom(kRightY), endX) + gap / 2;
   const int top = std::max({sideRoom(kUpperX), titleRoom(), endY}) + gap / 2;
   const int bottom = std::max(sideRoom(kLowerX), endY) + gap / 2;
-  const int nxl = cellW - left - right, nyl = cellH - top - bottom;
+  const long long nxl = cellW - left - right, nyl = cellH - top - bottom;
   if (nxl < 2 || nyl < 2) {
     QQSERR("Panel too small for its labels, names and title");
     WARNI1(184, k);
     return;
   }
-  a.nxa = cellX + left - static_cast<int>(p.originShiftX);
-  a.nya = cellY + cellH - 1 - bottom - static_cast<int>(p.originShiftY);
+  a.nxa = static_cast<int>(cellX + left) - static_cast<int>(p.originShiftX);
+  a.nya = static_cast<int>(cellY + cellH - 1 - bottom) - static_cast<int>(p.originShiftY);
   a.originAnchored = 0;
-  a.nxl = nxl;
-  a.nyl = nyl;
+  a.nxl = static_cast<int>(nxl);
+  a.nyl = static_cast<int>(nyl);
 }
 
 void PANMRG(int nleft, int nright, int ntop, int nbottom) {

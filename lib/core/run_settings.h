@@ -47,6 +47,11 @@ struct RunSettings {
   ProtocolDestination protocol = ProtocolDestination::Console;
   int checkScaling = 1;       // 1: CURVE reports each point outside the axis scaling
 
+  // ---- Text (TXTENC, TXTMOD, FONTNM)
+  int textEncoding = 0;  // 0 UTF-8, 1 single bytes
+  int fontMode = 0;      // 0 stroke fonts, 1 real fonts where the output holds text
+  std::string fontName;  // family of the real fonts; empty for "SANS"
+
   bool operator==(const RunSettings&) const = default;
 };
 

@@ -36,14 +36,14 @@ float emSize(const RealFonts& fonts, int height) {
 }  // namespace
 
 RealFonts realFonts() {
-  const TextState& t = text();
-  if (t.fontMode == 0) return {};
-  const std::string family = t.fontName.empty() ? "sans-serif" : t.fontName;
+  const RunSettings& run = state().run;
+  if (run.fontMode == 0) return {};
+  const std::string family = run.fontName.empty() ? "sans-serif" : run.fontName;
   switch (outputFontSource()) {
     case FontSource::System:
       return {fontFaces().find(family), nullptr};
     case FontSource::PostScript: {
-      RealFonts fonts{fontFaces().findStandard(standardFont(t.fontName), false),
+      RealFonts fonts{fontFaces().findStandard(standardFont(run.fontName), false),
                       fontFaces().findStandard("Symbol", true)};
       if (!fonts.symbol) fonts.main = nullptr;
       return fonts;

@@ -117,7 +117,7 @@ void drawCharacter(const RealFonts& fonts, std::int32_t c) {
 
 int JQQUTF(std::string_view s, std::int32_t* codes, int nmax) {
   const TextState& t = text();
-  return decodeText(s, t.encoding == 0, t.font.alphabets[0].positions, codes, nmax);
+  return decodeText(s, state().run.textEncoding == 0, t.font.alphabets[0].positions, codes, nmax);
 }
 
 void QQGCOD(int code, int /*alphabet*/, int& out) { out = code < 32 ? 32 : code; }

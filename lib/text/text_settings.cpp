@@ -64,13 +64,13 @@ void ANGLE(int nang) {
 void TXTENC(std::string_view ckey) {
   JQQLEV(0, 3, "TXTENC");
   const int i = JQQIND("UTF8+BYTE", 2, ckey);
-  if (i > 0) text().encoding = i - 1;
+  if (i > 0) state().run.textEncoding = i - 1;
 }
 
 void TXTMOD(std::string_view ckey) {
   JQQLEV(0, 3, "TXTMOD");
   const int i = JQQIND("STRO+FONT", 2, ckey);
-  if (i > 0) text().fontMode = i - 1;
+  if (i > 0) state().run.fontMode = i - 1;
 }
 
 void FONTNM(std::string_view cname) {
@@ -84,15 +84,15 @@ void FONTNM(std::string_view cname) {
   std::string key(name);
   UPSTR(key);
   if (key == "SANS" || key == "SERIF" || key == "MONO") {
-    text().fontName = key == "SANS" ? "" : key == "SERIF" ? "serif" : "monospace";
+    state().run.fontName = key == "SANS" ? "" : key == "SERIF" ? "serif" : "monospace";
     return;
   }
   if (fontFaces().find(name, true)) {
-    text().fontName = name;
+    state().run.fontName = name;
     return;
   }
   WARNC1(2, cname);  // fontconfig knows no such family: the default family instead
-  text().fontName.clear();
+  state().run.fontName.clear();
 }
 
 }  // namespace miralt

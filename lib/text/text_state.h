@@ -51,11 +51,7 @@ struct TextState {
   float exponentSize = 0.8f;
   float exponentShift = 0.6f;
 
-  // Settings of the run, kept across MIRINI; zero is the default.
-  int encoding = 0;      // 0 UTF-8, 1 single bytes
-  int fontMode = 0;      // 0 stroke fonts, 1 real fonts where the output holds text
-  std::string fontName;  // family of the real fonts; empty for "SANS"
-  std::shared_ptr<FontFaces> faces;  // opened at their first use
+  std::shared_ptr<FontFaces> faces;  // real fonts, opened at their first use
 
   // Text engine
   float penX = 0.f, penY = 0.f;  // start of the next character on the baseline

@@ -57,6 +57,36 @@ TEST_F(ErrorBarTest, BadPointsAreLeftOutWithOneWarning) {
   EXPECT_TRUE(segmentsIn(s, 1100.f, 700.f, 1700.f, 1000.f).empty());
 }
 
+// On a logarithmic y axis (0.1 to 100) an error reaching below zero runs to the border
+// without a cap; a bar's base at zero does too.
+TEST_F(ErrorBarTest, LogarithmicAxisLowEndsRunToTheBorder) {
+  AXSPOS(350, 1425);
+  AXSLEN(2000, 1150);
+  detail::state().axis.axes[1].scaling = 1;
+  GRAF(0.f, 10.f, 0.f, 2.f, -1.f, 2.f, -1.f, 1.f);
+  SETCLR(5);
+  SYMSIZ(40);
+  CRVSYM(26);  // a horizontal bar: no vertical strokes of its own
+  const float x[] = {5.f}, y[] = {1.f}, lo[] = {2.f}, hi[] = {9.f};
+  EXPECT_EQ(printed([&] { ERRBAR(x, y, lo, hi, 1); }), "");
+  SETCLR(6);
+  const float zero[] = {0.f}, top[] = {10.f};
+  BARWTH(1.f);
+  BARS(x, zero, top, 1);
+  const auto s = finish();
+  // y = 1 at 1425 - 383 = 1042, y = 10 at 659; the window ends one unit above the axis.
+  EXPECT_EQ(countSegments(s, 1349.5f, 1042.f, 1349.5f, 659.f), 1);
+  EXPECT_EQ(countSegments(s, 1349.5f, 1042.f, 1349.5f, 1424.f), 1);
+  EXPECT_EQ(countSegments(s, 1329.5f, 659.f, 1369.5f, 659.f), 1);
+  EXPECT_EQ(countSegments(s, 1329.5f, 1424.f, 1369.5f, 1424.f), 0);  // no cap at the border
+  int bar = 0;
+  for (const Segment& g : s)
+    if (g.pen == 6 && std::fabs(g.x1 - 1249.55f) < 0.6f && std::fabs(g.x2 - 1249.55f) < 0.6f &&
+        std::fmax(g.y1, g.y2) > 1423.f && std::fmin(g.y1, g.y2) < 660.f)
+      ++bar;
+  EXPECT_EQ(bar, 1);  // the bar's left side from the border up to 10
+}
+
 using BarTest = LibraryTest;
 
 // A histogram on the raster output: every bar is filled exactly between its edges, the

@@ -253,16 +253,16 @@ TEST_F(TextOutputTest, FontNamesAndModesAreCheckedAndKeptAcrossInitialisation) {
   const std::string bad = testing::printed([] { FONTNM("No Such Family Qx"); });
   EXPECT_NE(bad.find("Incorrect parameter in FONTNM"), std::string::npos) << bad;
   EXPECT_NE(bad.find("No Such Family Qx"), std::string::npos);
-  EXPECT_EQ(text().fontName, "");
+  EXPECT_EQ(state().run.fontName, "");
   FONTNM("serif");
-  EXPECT_EQ(text().fontName, "serif");
+  EXPECT_EQ(state().run.fontName, "serif");
   FONTNM("DejaVu Sans Mono");
-  EXPECT_EQ(text().fontName, "DejaVu Sans Mono");
+  EXPECT_EQ(state().run.fontName, "DejaVu Sans Mono");
   const std::string wrong = testing::printed([] { TXTMOD("BOLD"); TXTENC("ASCII"); });
   EXPECT_NE(wrong.find("Incorrect parameter in TXTMOD"), std::string::npos);
   EXPECT_NE(wrong.find("Incorrect parameter in TXTENC"), std::string::npos);
-  EXPECT_EQ(text().fontMode, 0);
-  EXPECT_EQ(text().encoding, 0);
+  EXPECT_EQ(state().run.fontMode, 0);
+  EXPECT_EQ(state().run.textEncoding, 0);
 
   // Settings of the run: before MIRINI, and MIRINI keeps them.
   state() = detail::State{};
@@ -271,9 +271,9 @@ TEST_F(TextOutputTest, FontNamesAndModesAreCheckedAndKeptAcrossInitialisation) {
   FONTNM("MONO");
   METAFL("SVG");
   testing::printed([] { MIRINI(); });
-  EXPECT_EQ(text().fontMode, 1);
-  EXPECT_EQ(text().encoding, 1);
-  EXPECT_EQ(text().fontName, "monospace");
+  EXPECT_EQ(state().run.fontMode, 1);
+  EXPECT_EQ(state().run.textEncoding, 1);
+  EXPECT_EQ(state().run.fontName, "monospace");
   testing::printed([] { MIRFIN(); });
 }
 
