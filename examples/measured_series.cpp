@@ -30,23 +30,17 @@ int main(int argc, char** argv) {
   LABDIG(-1, "XY");
   TICKS(4, "XY");
   CRVMOD("BOTH");  // line and symbols
+  ATTMOD("ALL");   // each curve its own colour, line type and symbol
   SYMSIZ(30);
   GRAF(0.f, 10.f, 0.f, 2.f, 0.f, 10.f, 0.f, 2.f);
   TITLE();
-  COLOR("RED");
-  CRVSYM(9);  // filled circle
   CURVE(t, a, kPoints);
-  ERRBAR(t, a, ea, ea, kPoints);
-  COLOR("BLUE");
-  CRVSYM(1);  // open square
-  LINTYP(2);
+  ERRBAR(t, a, ea, ea, kPoints);  // in the colour and symbol of the curve just drawn
   CURVE(t, b, kPoints);
   ERRBAR(t, b, eb, eb, kPoints);
-  LINTYP(0);
   LEGTIT("Series");
   LEGTXT("Decay, sample A", 1);
   LEGTXT("Growth, sample B", 2);
-  COLOR("FORE");
   LEGEND();
   ENDGRF();
   MIRFIN();

@@ -4,9 +4,9 @@
 
 namespace miralt::detail {
 
-// Draws one curve in the colour and dash pattern that the attribute index gives it, as far
-// as the attribute mode asks, and gives the caller's dash pattern back when it goes out of
-// scope; CURVE gives the colour back itself.
+// Draws one curve in the colour, dash pattern and symbol that the attribute index gives
+// it, as far as the attribute mode asks, and gives the caller's dash pattern and symbol
+// back when it goes out of scope; CURVE gives the colour back itself.
 class CycledAttributes {
  public:
   CycledAttributes();
@@ -17,6 +17,24 @@ class CycledAttributes {
  private:
   bool dashChanged_ = false;
   DashPattern saved_;
+  int savedSymbol_ = -1;
+};
+
+// Marks that belong to the curve just drawn (error bars) in the colour and symbol the
+// cycle gave that curve, while the cycle changes them; the caller's colour comes back
+// when it goes out of scope.
+class LastCurveLook {
+ public:
+  LastCurveLook();
+  ~LastCurveLook();
+  LastCurveLook(const LastCurveLook&) = delete;
+  LastCurveLook& operator=(const LastCurveLook&) = delete;
+  int symbol() const { return symbol_; }
+
+ private:
+  int symbol_;
+  int savedColour_ = 0;
+  bool colourChanged_ = false;
 };
 
 }  // namespace miralt::detail

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "axis/clipping.h"
+#include "axis/curve_attributes.h"
 #include "axis/scaling.h"
 #include "core/level.h"
 #include "core/state.h"
@@ -28,6 +29,7 @@ void errorBars(const float* xray, const float* yray, const float* elow, const fl
   int skipped = 0;
   SCLPAX(0);
   {
+    const LastCurveLook look;
     const SolidLines solid;
     for (int i = 0; i < n; ++i) {
       const float x = xray[i], y = yray[i], lo = elow[i], hi = ehigh[i];
@@ -53,7 +55,7 @@ void errorBars(const float* xray, const float* yray, const float* elow, const fl
           CONNQQ(ex + cap, ey);
         }
       }
-      DSYMBL(c.symbol, px, py);
+      DSYMBL(look.symbol(), px, py);
     }
   }
   SCLPAX(1);

@@ -17,7 +17,7 @@ struct ColourState {
   int current = 0;               // colour value last given to QQSCLR
 
   std::array<int, kNamedColours> named{};  // colour values of the named colours
-  std::array<int, 30> curveColours{};      // automatic curve colours: white, red, ... magenta
+  std::array<int, 30> curveColours{};      // the colours of the curve attribute cycle
   int scaleFirst = 0, scaleLast = 0;       // table indices of colour-coded output
   int userTablePending = 0;                // MYVLT before MIRINI: the default table keeps it
 };

@@ -24,6 +24,21 @@ constexpr std::array<int, 9> kNamedGreys = {0x01FFFFFF, 0x01E6E6E6, 0x01B9B9B9,
                                             0x01969696, 0x015F5F5F, 0x01D7D7D7,
                                             0x01AFAFAF, 0x016E6E6E, 0x01000000};
 
+// The colours of the curve attribute cycle: distinguishable for colour-blind readers, and
+// ordered so that neighbours differ in grey level by at least an eighth of the range, so
+// they stay apart in grey print: blue, orange, bluish green, reddish purple, vermillion,
+// sky blue, indigo, olive, wine, grey.
+constexpr std::array<int, 10> kCurveCycle = {0x01B27200, 0x01009FE6, 0x01739E00, 0x01A779CC,
+                                             0x01005ED5, 0x01E9B456, 0x01882233, 0x01339999,
+                                             0x01552288, 0x01808080};
+
+// An explicit colour as the grey of its luminance.
+int greyOf(int value) {
+  const int r = value & 0xFF, g = value >> 8 & 0xFF, b = value >> 16 & 0xFF;
+  const int y = (299 * r + 587 * g + 114 * b + 500) / 1000;
+  return 0x01000000 | y << 16 | y << 8 | y;
+}
+
 // The outputs whose colours the table choice treats apart.
 struct Treatment {
   bool gksm, cgm, wmf, hpgl, post, java;
@@ -95,7 +110,10 @@ void chooseTable(int t) {
   c.named[kForeground] = foreground;
   c.named[kBackground] = background;
 
-  for (std::size_t j = 0; j < c.curveColours.size(); ++j) c.curveColours[j] = c.named[j % 8];
+  for (std::size_t j = 0; j < c.curveColours.size(); ++j) {
+    const int cycled = kCurveCycle[j % kCurveCycle.size()];
+    c.curveColours[j] = grey ? greyOf(cycled) : cycled;
+  }
   SHWVLT();
   SETCLR(foreground);
 }

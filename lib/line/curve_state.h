@@ -6,7 +6,12 @@
 namespace miralt::detail {
 
 // What the automatic attribute cycle changes from curve to curve.
-enum AttributeChange { kCycleColour = 1, kCycleDash = 2, kCycleAll = kCycleColour | kCycleDash };
+enum AttributeChange {
+  kCycleColour = 1,
+  kCycleDash = 2,
+  kCycleSymbol = 4,
+  kCycleAll = kCycleColour | kCycleDash | kCycleSymbol
+};
 
 // What CURVE recorded of one curve for the legend.
 struct LegendEntry {
@@ -33,6 +38,8 @@ struct CurveState {
   int legendCurve = 0;     // curve counter of the legend
   int legendPending = 1;   // the next curve records a legend entry
   int sinceAdvance = 1;    // curves drawn since the last advance
+  int cycledColour = -1;   // the colour the cycle gave the last curve; -1 none
+  int cycledSymbol = -1;   // the symbol the cycle gave the last curve; -1 none
   std::array<LegendEntry, kLegendEntries> legend{};
   int legendOverflowed = 0;  // 1 once a curve found no free legend entry
 };

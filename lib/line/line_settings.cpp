@@ -48,8 +48,8 @@ void CRVTHK(int n) {
 
 void ATTMOD(std::string_view ckey) {
   if (JQQLEV(1, 3, "ATTMOD") != 0) return;
-  static constexpr int kModes[] = {0, kCycleColour, kCycleDash, kCycleAll};
-  const int k = JQQIND("NONE COLO DASH ALL  ", 4, ckey);
+  static constexpr int kModes[] = {0, kCycleColour, kCycleDash, kCycleSymbol, kCycleAll};
+  const int k = JQQIND("NONE COLO DASH SYMB ALL  ", 5, ckey);
   if (k != 0) state().line.curve.attributeMode = kModes[k - 1];
 }
 

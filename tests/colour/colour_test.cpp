@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
 #include "colour/colour.h"
 #include "colour/colour_state.h"
 #include "core/state.h"
@@ -193,12 +198,57 @@ TEST_F(ColourTest, ReversedScreenTurnsTheScaleRange) {
   SETVLT("RAIN");
   EXPECT_EQ(state().colour.scaleFirst, 0);
   EXPECT_EQ(state().colour.scaleLast, 255);
-  const auto& seq = state().colour.curveColours;
-  EXPECT_EQ(seq[0], 0x01FFFFFF);
-  EXPECT_EQ(seq[1], 0x010000FF);
-  EXPECT_EQ(seq[7], 0x01FF00FF);
-  EXPECT_EQ(seq[8], 0x01FFFFFF);
-  EXPECT_EQ(seq[29], 0x010080FF);
+}
+
+// Colour-blind views of a colour (full protanopia, deuteranopia, tritanopia: the
+// published simulation matrices on linear RGB), as sRGB components 0 to 255.
+std::array<double, 3> seenWith(int deficiency, int value) {
+  static constexpr double kViews[3][3][3] = {
+      {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216},
+       {-0.003882, -0.048116, 1.051998}},
+      {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413},
+       {-0.011820, 0.042940, 0.968881}},
+      {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602},
+       {0.004733, 0.691367, 0.303900}}};
+  auto linear = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const double rgb[3] = {linear(value & 0xFF), linear(value >> 8 & 0xFF), linear(value >> 16 & 0xFF)};
+  std::array<double, 3> out{};
+  for (int i = 0; i < 3; ++i) {
+    double v = 0;
+    for (int j = 0; j < 3; ++j) v += kViews[deficiency][i][j] * rgb[j];
+    v = std::clamp(v, 0.0, 1.0);
+    out[static_cast<std::size_t>(i)] = 255 * (v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055);
+  }
+  return out;
+}
+
+double luminance(int value) {
+  return 0.299 * (value & 0xFF) + 0.587 * (value >> 8 & 0xFF) + 0.114 * (value >> 16 & 0xFF);
+}
+
+TEST_F(ColourTest, CurveCycleNeighboursStayApartForColourBlindReadersAndInGrey) {
+  for (const char* table : {"RAIN", "GREY"}) {
+    SCOPED_TRACE(table);
+    SETVLT(table);
+    const auto& seq = state().colour.curveColours;
+    for (std::size_t j = 0; j < seq.size(); ++j) {
+      EXPECT_EQ(seq[j], seq[j % 10]);  // ten colours, again and again
+      const int a = seq[j], b = seq[(j + 1) % seq.size()];
+      EXPECT_EQ(a >> 24, 1);
+      EXPECT_GE(std::fabs(luminance(a) - luminance(b)), 32.0) << j;
+      if (std::string(table) == "GREY") {
+        EXPECT_TRUE((a & 0xFF) == (a >> 8 & 0xFF) && (a & 0xFF) == (a >> 16 & 0xFF)) << j;
+        continue;
+      }
+      for (int deficiency = 0; deficiency < 3; ++deficiency) {
+        const auto p = seenWith(deficiency, a), q = seenWith(deficiency, b);
+        EXPECT_GE(std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]), 40.0) << j << " " << deficiency;
+      }
+    }
+  }
 }
 
 TEST_F(ColourTest, DefaultTablePerOutput) {

@@ -55,7 +55,7 @@ TEST_F(PlotTest, BadKeywordsAndValuesWarnAndChangeNothing) {
       {"LINHRD", [] { LINHRD("YES"); }},
       {"CRVTHK", [] { CRVTHK(0); }},
       {"CRVTHK", [] { CRVTHK(101); }},
-      {"ATTMOD", [] { ATTMOD("SYMB"); }},
+      {"ATTMOD", [] { ATTMOD("SHAPE"); }},
       {"ATTPER", [] { ATTPER(0); }},
       {"TXTWID", [] { TXTWID(0.f); }},
       {"TXTWID", [=] { TXTWID(nan); }},
