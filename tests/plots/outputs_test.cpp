@@ -21,10 +21,17 @@ struct Centre {
   long count = 0;
 };
 
-// Hue classes of the two series: warm (red, orange) and blue; 0 for other ink.
+// Hue classes of the two series: warm (orange) and blue; 0 for grey and other ink. By hue,
+// so that the pale edges of smoothed lines count alike on every renderer.
 int seriesOf(const std::uint8_t* c) {
   const int r = c[0], g = c[1], b = c[2];
-  return r > g + 60 && r > b + 60 ? 1 : b > r + 60 && b > g + 30 ? 2 : 0;
+  const int hi = std::max({r, g, b}), span = hi - std::min({r, g, b});
+  if (span < 60) return 0;
+  const double sector = hi == r ? static_cast<double>(g - b) / span
+                        : hi == g ? 2.0 + static_cast<double>(b - r) / span
+                                  : 4.0 + static_cast<double>(r - g) / span;
+  const double hue = sector < 0 ? 60.0 * sector + 360.0 : 60.0 * sector;
+  return hue >= 15 && hue <= 60 ? 1 : hue >= 180 && hue <= 240 ? 2 : 0;
 }
 
 // Centres of the two series' ink as fractions of the box both series span together, so
