@@ -104,7 +104,7 @@ bool PixelDevice::symbol(std::span<const SymbolPart> parts, float x, float y, fl
   symbolInPixels(
       parts, toDevice(s, x), toDevice(s, y), s * half,
       [&](int px, int py) { page_->qqvlin(px, py, px, py); },
-      [&](const int* px, const int* py, int n) { page_->qqvpol(px, py, n); });
+      [&](int row, int x1, int x2) { page_->qqvhln(x1, x2, row); });
   return true;
 }
 

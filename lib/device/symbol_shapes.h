@@ -2,7 +2,9 @@
 // The designed marker symbols, all in one table: each symbol is a few parts in unit
 // coordinates (the symbol spans -1 to 1 around its point, y downwards, bounding box
 // centred on the point), drawn as closed outlines, open strokes or filled polygons.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "core/rounding.h"
@@ -46,13 +48,17 @@ inline int roundedQuotient(int num, int den) {
 // The pixels of a line between two offsets from the symbol's centre: at every step along
 // the longer direction the exact position rounded halves away from the centre, so that
 // the pixels do not depend on the direction and mirrored lines give mirrored pixels.
+// From step `from` on: 1 leaves out the start, which the line before ended on.
 template <class Pixel>
-void symmetricLine(int x1, int y1, int x2, int y2, Pixel&& pixel) {
+void symmetricLine(int x1, int y1, int x2, int y2, Pixel&& pixel, int from = 0) {
   const int dx = x2 - x1, dy = y2 - y1;
   const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
   const int steps = adx > ady ? adx : ady;
-  if (steps == 0) return pixel(x1, y1);
-  for (int i = 0; i <= steps; ++i) {
+  if (steps == 0) {
+    if (from == 0) pixel(x1, y1);
+    return;
+  }
+  for (int i = from; i <= steps; ++i) {
     if (adx >= ady)
       pixel(x1 + (dx < 0 ? -i : i), roundedQuotient(y1 * steps + dy * i, steps));
     else
@@ -60,26 +66,75 @@ void symmetricLine(int x1, int y1, int x2, int y2, Pixel&& pixel) {
   }
 }
 
+// The pixel runs inside a filled part (offsets from the centre): per row, what is inside
+// a little above and a little below the row's centre line, so that the runs mirror with
+// the part whichever way it is mirrored. run(r, a, b) gets the pixels a to b of row r.
+template <class Run>
+void filledRows(const int* x, const int* y, int n, Run&& run) {
+  struct Edge {
+    int low, high;  // rows of the lower and higher end
+    double x, y, slope;
+  };
+  std::array<Edge, kMaxPartPoints> edges{};
+  int m = 0, top = y[0], bottom = y[0];
+  for (int i = 0, j = n - 1; i < n; j = i++) {
+    top = std::min(top, y[i]), bottom = std::max(bottom, y[i]);
+    if (y[i] == y[j]) continue;  // a level edge crosses no line between rows
+    edges[static_cast<std::size_t>(m++)] = {std::min(y[i], y[j]), std::max(y[i], y[j]),
+                                            static_cast<double>(x[j]), static_cast<double>(y[j]),
+                                            static_cast<double>(x[i] - x[j]) / (y[i] - y[j])};
+  }
+  // By their lower ends, so that a row stops at the first edge that starts below it.
+  std::sort(edges.begin(), edges.begin() + m, [](const Edge& a, const Edge& b) { return a.low < b.low; });
+  std::array<double, kMaxPartPoints> above{}, below{};
+  auto runs = [&](int r, std::array<double, kMaxPartPoints>& cross, int k) {
+    std::sort(cross.begin(), cross.begin() + k);
+    for (int c = 0; c + 1 < k; c += 2) {
+      const int a = static_cast<int>(std::ceil(cross[static_cast<std::size_t>(c)]));
+      const int b = static_cast<int>(std::floor(cross[static_cast<std::size_t>(c + 1)]));
+      if (a <= b) run(r, a, b);
+    }
+  };
+  for (int r = top; r <= bottom; ++r) {
+    // The line at r - 1/1024 crosses the edges from rows low < r to high >= r; the one
+    // at r + 1/1024 those from low <= r to high > r.
+    int ka = 0, kb = 0;
+    for (int e = 0; e < m && edges[static_cast<std::size_t>(e)].low <= r; ++e) {
+      const Edge& g = edges[static_cast<std::size_t>(e)];
+      if (g.low < r && r <= g.high)
+        above[static_cast<std::size_t>(ka++)] = g.x + (r - 1 / 1024.0 - g.y) * g.slope;
+      if (r < g.high) below[static_cast<std::size_t>(kb++)] = g.x + (r + 1 / 1024.0 - g.y) * g.slope;
+    }
+    runs(r, above, ka);
+    runs(r, below, kb);
+  }
+}
+
 // A symbol centred on the pixel (cx, cy) with a half size in pixels, mirror-symmetric about
-// that pixel: fill(x, y, n) for every filled part, then pixel(x, y) for its strokes.
-template <class Pixel, class Fill>
+// that pixel: run(y, x1, x2) for the rows of every filled part, then pixel(x, y) for the
+// outlines and strokes.
+template <class Pixel, class Run>
 void symbolInPixels(std::span<const SymbolPart> parts, int cx, int cy, float halfPixels,
-                    Pixel&& pixel, Fill&& fill) {
+                    Pixel&& pixel, Run&& run) {
   std::array<int, kMaxPartPoints> x{}, y{};
   auto at = [&](int px, int py) { pixel(cx + px, cy + py); };
   for (const SymbolPart& part : parts) {
-    const int n = static_cast<int>(part.points.size());
-    for (int i = 0; i < n; ++i) {
-      x[i] = pixelOffset(part.points[i].x, halfPixels);
-      y[i] = pixelOffset(part.points[i].y, halfPixels);
+    // Neighbouring points on one pixel are one point: small circles cost little.
+    int n = 0;
+    for (const UnitPoint& p : part.points) {
+      const int px = pixelOffset(p.x, halfPixels), py = pixelOffset(p.y, halfPixels);
+      if (n > 0 && px == x[n - 1] && py == y[n - 1]) continue;
+      x[n] = px, y[n++] = py;
     }
-    if (part.kind == SymbolStroke::Filled) {
-      std::array<int, kMaxPartPoints> fx{}, fy{};
-      for (int i = 0; i < n; ++i) fx[i] = cx + x[i], fy[i] = cy + y[i];
-      fill(fx.data(), fy.data(), n);
-    }
-    for (int i = 1; i < n; ++i) symmetricLine(x[i - 1], y[i - 1], x[i], y[i], at);
-    if (part.kind != SymbolStroke::Open && n > 2) symmetricLine(x[n - 1], y[n - 1], x[0], y[0], at);
+    const bool closed = part.kind != SymbolStroke::Open;
+    if (closed && n > 1 && x[n - 1] == x[0] && y[n - 1] == y[0]) --n;
+    if (n == 1) at(x[0], y[0]);  // a symbol smaller than a pixel is that pixel
+    if (part.kind == SymbolStroke::Filled)
+      filledRows(x.data(), y.data(), n, [&](int r, int a, int b) { run(cy + r, cx + a, cx + b); });
+    // Each line leaves out its start where the line before ended there.
+    const bool closes = closed && n > 2;
+    for (int i = 1; i < n; ++i) symmetricLine(x[i - 1], y[i - 1], x[i], y[i], at, i == 1 && !closes ? 0 : 1);
+    if (closes) symmetricLine(x[n - 1], y[n - 1], x[0], y[0], at, 1);
   }
 }
 

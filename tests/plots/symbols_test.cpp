@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "device/platform/raster_buffer.h"
@@ -92,13 +93,21 @@ TEST_F(SymbolRasterTest, RasterSymbolsAreSymmetricAboutTheirPixel) {
   METAFL("VIRT");
   MIRINI();
   SETCLR(1);
-  SYMSIZ(70);
   const detail::RasterBuffer& r = *detail::state().device.device->raster();
   const float s = detail::state().device.scale;
-  for (const int n : {0, 9, 11, 14}) {
-    SCOPED_TRACE(n);
+  struct Case {
+    int symbol, size;
+    bool upDown;  // the shape is mirror-symmetric top to bottom too
+  };
+  const Case cases[] = {{0, 70, true},   {1, 70, true},   {5, 70, true},  {9, 70, true},
+                        {11, 70, false}, {12, 70, true},  {14, 70, false}, {19, 70, true},
+                        {21, 70, false}, {9, 23, true},   {12, 31, true},  {19, 45, true},
+                        {9, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.symbol) + " size " + std::to_string(c.size));
     ERASE();
-    SYMBOL(n, 1001, 700);
+    SYMSIZ(c.size);
+    SYMBOL(c.symbol, 1001, 700);
     const int cx = static_cast<int>(s * 1001.f + 0.5f), cy = static_cast<int>(s * 700.f + 0.5f);
     std::set<std::pair<int, int>> ink;
     for (int y = cy - 30; y <= cy + 30; ++y)
@@ -108,12 +117,18 @@ TEST_F(SymbolRasterTest, RasterSymbolsAreSymmetricAboutTheirPixel) {
     int left = 0, right = 0, top = 0, bottom = 0;
     for (auto [dx, dy] : ink) {
       EXPECT_TRUE(ink.count({-dx, dy})) << dx << "," << dy;  // mirrored left and right
+      if (c.upDown) EXPECT_TRUE(ink.count({dx, -dy})) << dx << "," << dy;
       left = std::min(left, dx), right = std::max(right, dx);
       top = std::min(top, dy), bottom = std::max(bottom, dy);
     }
     EXPECT_EQ(left, -right);
     EXPECT_EQ(top, -bottom);  // the bounding box is centred vertically too
-    EXPECT_NEAR(right - left, s * 70.f, 1.5f);
+    const float span = c.symbol == 1 ? 0.85f : 1.f;  // the square is drawn smaller
+    EXPECT_NEAR(right - left, span * s * static_cast<float>(c.size), 1.5f);
+    // Filled shapes are solid: every pixel between the outermost ones of a row is inked.
+    if (c.symbol == 9 || c.symbol == 12 || c.symbol == 19)
+      for (auto [dx, dy] : ink)
+        for (int x = -dx; x <= dx; ++x) EXPECT_TRUE(ink.count({x, dy})) << x << "," << dy;
   }
   printed(MIRFIN);
 }

@@ -50,6 +50,8 @@ class RasterBuffer {
   // qqvdrw: pen 3 moves to (x, y), pen 2 draws a line there from the previous point (the
   // origin at first); other pens are ignored.
   void qqvdrw(int x, int y, int pen);
+  // qqvhln: the pixels x1 to x2 of row y in the current colour.
+  void qqvhln(int x1, int x2, int y) { span(y, x1, x2, current_); }
   // qqvpol: filled closed polygon (even-odd rule), its outline included.
   void qqvpol(const int* x, const int* y, int n);
   // qqvfll: the w x h pixels from (x, y) filled in the colour value; the current colour stays.
