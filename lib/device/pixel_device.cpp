@@ -1,6 +1,8 @@
 #include "device/pixel_device.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "core/state.h"
 #include "device/pixel_mapping.h"
@@ -105,6 +107,20 @@ bool PixelDevice::symbol(std::span<const SymbolPart> parts, float x, float y, fl
       parts, toDevice(s, x), toDevice(s, y), s * half,
       [&](int px, int py) { page_->qqvlin(px, py, px, py); },
       [&](const int* px, const int* py, int n) { page_->qqvpol(px, py, n); });
+  return true;
+}
+
+FontSource PixelDevice::fontSource() const {
+  return painter_ ? FontSource::System : FontSource::Strokes;
+}
+
+bool PixelDevice::text(const TextRun& run) {
+  if (!painter_) return false;
+  const float s = state().device.scale;
+  const float rad = run.angle * std::numbers::pi_v<float> / 180.f;
+  const float tx = run.x + 100.f * std::cos(rad), ty = run.y - 100.f * std::sin(rad);
+  painter_->text(run.utf8, run.font->file, run.font->index, static_cast<double>(s) * run.size,
+                 toPixel(s, run.x), toPixel(s, run.y), toPixel(s, tx), toPixel(s, ty));
   return true;
 }
 

@@ -20,13 +20,13 @@ class PixelDevice : public Device {
   bool fillPolygon(const float* x, const float* y, int n) override;
   // Exact pages draw symbols pixel by pixel; smooth ones leave them to lines and fills.
   bool symbol(std::span<const SymbolPart> parts, float x, float y, float half) override;
+  // Smooth pages draw real text; exact ones stroke it.
+  FontSource fontSource() const override;
+  bool text(const TextRun& run) override;
   void clip(int x1, int y1, int x2, int y2, bool on) override;
   void erase() override;
   // The page with everything drawn so far.
   RasterBuffer* raster() override;
-
-  // The painter of a smooth page (null on an exact one), for drawing of other kinds.
-  SmoothPainter* painter() { return painter_.get(); }
 
  protected:
   // Draws on this page from now on (null: on none); smoothly when it is a smooth buffer.

@@ -9,6 +9,10 @@
 // is settled. Points closer than a twentieth of a pixel to the last one drawn are merged:
 // dense curves cost what lands on the page.
 #include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "device/platform/cairo_text.h"
 
 struct _cairo;
 struct _cairo_surface;
@@ -57,9 +61,10 @@ class SmoothPainter {
   // painter takes any direct writes into account before it draws again.
   void settle();
 
-  // For drawing of other kinds (text in real fonts), after what is pending. Callers leave
-  // the context's state as they found it (cairo_save and cairo_restore).
-  _cairo* context();
+  // UTF-8 text in the current colour, in face `index` of a font file, `size` pixels to the
+  // em, its baseline starting at (x, y) and running towards (tx, ty).
+  void text(std::string_view utf8, const std::string& file, int index, double size, double x,
+            double y, double tx, double ty);
 
  private:
   void begin();          // before cairo draws: takes direct writes into account
@@ -72,6 +77,7 @@ class SmoothPainter {
   bool touched_ = false;  // the buffer was handed out since cairo last drew
   int r_ = 0, g_ = 0, b_ = 0;
   StrokeStyle style_;
+  CairoFontFaces fonts_;
 
   bool open_ = false;     // a stroke is begun
   bool drawn_ = false;    // it has something to draw
