@@ -58,6 +58,7 @@ void PixelDevice::draw(float x, float y, int pen) {
 }
 
 void PixelDevice::colour(int value, int /*index*/, Rgb rgb) {
+  colourValue_ = value;
   if (painter_) {
     painter_->colour(rgb.r, rgb.g, rgb.b);
   } else {
@@ -110,17 +111,20 @@ bool PixelDevice::symbol(std::span<const SymbolPart> parts, float x, float y, fl
   return true;
 }
 
-FontSource PixelDevice::fontSource() const {
-  return painter_ ? FontSource::System : FontSource::Strokes;
-}
-
 bool PixelDevice::text(const TextRun& run) {
-  if (!painter_) return false;
   const float s = state().device.scale;
   const float rad = run.angle * std::numbers::pi_v<float> / 180.f;
   const float tx = run.x + 100.f * std::cos(rad), ty = run.y - 100.f * std::sin(rad);
-  painter_->text(run.utf8, run.font->file, run.font->index, static_cast<double>(s) * run.size,
-                 toPixel(s, run.x), toPixel(s, run.y), toPixel(s, tx), toPixel(s, ty));
+  const TextPlace at{static_cast<double>(s) * run.size, toPixel(s, run.x), toPixel(s, run.y),
+                     toPixel(s, tx), toPixel(s, ty)};
+  _cairo_font_face* face = fonts_.face(run.font->file, run.font->index);
+  if (painter_) {
+    painter_->text(face, run.utf8, at);
+    return true;
+  }
+  // Whole pixels in the current colour, as the exact lines are drawn.
+  textSpans(face, run.utf8, at, page_->width(), page_->height(), spans_);
+  for (const PixelSpan& p : spans_) page_->qqvfll(p.x1, p.y, p.x2 - p.x1 + 1, 1, colourValue_);
   return true;
 }
 

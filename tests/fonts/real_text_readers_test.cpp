@@ -40,8 +40,9 @@ const Output kOutputs[] = {
      150.f / 72.f * 2.f * 72.f / 508.f},
 };
 
-// The smooth raster holds no text to read, only its pixels.
-const Output kSmoothPng{"PNG", "MIRALT.PNG", "", "convert F x.ppm", 853.f / 2969.f, "SMOOTH"};
+// Rasters hold no text to read, only its pixels.
+const Output kPngs[] = {{"PNG", "MIRALT.PNG", "", "convert F x.ppm", 853.f / 2969.f, "SMOOTH"},
+                        {"PNG", "MIRALT.PNG", "", "convert F x.ppm", 853.f / 2969.f, "EXACT"}};
 
 std::string withFile(std::string command, const Output& o) {
   for (std::size_t at; (at = command.find(" F")) != std::string::npos;)
@@ -117,9 +118,9 @@ TEST_F(RealTextReadersTest, RealTextStandsWhereTheStrokesStood) {
     int angle;
   };
   const Text texts[] = {{"Damped Vibration", 0}, {"-1.0", 0}, {"Displacement", 90}};
-  for (const Output& o : {kOutputs[0], kOutputs[1], kOutputs[2], kSmoothPng}) {
+  for (const Output& o : {kOutputs[0], kOutputs[1], kOutputs[2], kPngs[0], kPngs[1]}) {
     for (const Text& t : texts) {
-      SCOPED_TRACE(std::string(o.keyword) + " " + t.text);
+      SCOPED_TRACE(std::string(o.keyword) + " " + (o.rasterMode ? o.rasterMode : "") + " " + t.text);
       Ink centre[2];
       for (int font = 0; font < 2; ++font) {
         state() = detail::State{};
@@ -147,9 +148,9 @@ TEST_F(RealTextReadersTest, RealTextStandsWhereTheStrokesStood) {
   }
 }
 
-// The displacement plot on a smooth PNG: its texts where the stroke text stood and where
-// the PDF's real text stands.
-TEST_F(RealTextReadersTest, SmoothPngPlacesThePlotsTextWhereTheStrokesStood) {
+// The displacement plot on smooth and exact PNGs: its texts where the stroke text stood and
+// where the PDF's real text stands.
+TEST_F(RealTextReadersTest, PngsPlaceThePlotsTextWhereTheStrokesStood) {
   // Regions of the page in plot units that hold one text each and no axis line, tick or grid.
   const struct {
     const char* text;
@@ -158,45 +159,44 @@ TEST_F(RealTextReadersTest, SmoothPngPlacesThePlotsTextWhereTheStrokesStood) {
   } texts[] = {{"title", {940, 52, 1775, 191}, false},        {"x name", {1114, 1511, 1601, 1618}, false},
                {"y name", {87, 592, 216, 1114}, true},        {"label -1.0", {157, 1149, 324, 1239}, false},
                {"label 3.0", {157, 230, 324, 313}, false},    {"label 10", {2262, 1462, 2437, 1531}, false}};
-  const struct {
-    const Output& output;
-    bool font;
-  } pages[] = {{kSmoothPng, false}, {kSmoothPng, true}, {kOutputs[0], true}};
-  RgbPicture picture[3];
-  for (int i = 0; i < 3; ++i) {
-    plot(pages[i].output, pages[i].font);
-    ASSERT_EQ(runCommand(withFile(pages[i].output.renderer, pages[i].output)).status, 0);
-    picture[i] = readPpm("x.ppm");
-  }
-  for (const auto& t : texts) {
-    SCOPED_TRACE(t.text);
-    Ink ink[3];
-    for (int i = 0; i < 3; ++i) {
-      const float s = pages[i].output.pixelsPerUnit;
-      const Region& r = t.region;
-      ink[i] = inkCentre(picture[i], s,
-                         {static_cast<int>(r.x0 * s), static_cast<int>(r.y0 * s),
-                          static_cast<int>(r.x1 * s), static_cast<int>(r.y1 * s)});
-      ASSERT_TRUE(ink[i].any);
+  auto render = [this](const Output& o, bool font) {
+    plot(o, font);
+    EXPECT_EQ(runCommand(withFile(o.renderer, o)).status, 0);
+    return readPpm("x.ppm");
+  };
+  auto inkIn = [](const RgbPicture& p, const Output& o, const Region& r) {
+    const float s = o.pixelsPerUnit;
+    const Ink ink = inkCentre(p, s, {static_cast<int>(r.x0 * s), static_cast<int>(r.y0 * s),
+                                     static_cast<int>(r.x1 * s), static_cast<int>(r.y1 * s)});
+    EXPECT_TRUE(ink.any);
+    return ink;
+  };
+  const RgbPicture pdf = render(kOutputs[0], true);
+  for (const Output& png : kPngs) {
+    const RgbPicture stroke = render(png, false), font = render(png, true);
+    for (const auto& t : texts) {
+      SCOPED_TRACE(std::string(png.rasterMode) + " " + t.text);
+      const Ink s = inkIn(stroke, png, t.region), f = inkIn(font, png, t.region),
+                p = inkIn(pdf, kOutputs[0], t.region);
+      if (!t.acrossMoves) {
+        EXPECT_NEAR(f.x, s.x, 6.f);
+      }
+      EXPECT_NEAR(f.y, s.y, 6.f);
+      // Within a pixel of the PNG (3.5 plot units), beyond the hinting's small moves.
+      EXPECT_NEAR(f.x, p.x, 4.f);
+      EXPECT_NEAR(f.y, p.y, 4.f);
     }
-    if (!t.acrossMoves) {
-      EXPECT_NEAR(ink[1].x, ink[0].x, 6.f);
-    }
-    EXPECT_NEAR(ink[1].y, ink[0].y, 6.f);
-    // Within a pixel of the PNG (3.5 plot units), beyond the hinting's small moves.
-    EXPECT_NEAR(ink[1].x, ink[2].x, 4.f);
-    EXPECT_NEAR(ink[1].y, ink[2].y, 4.f);
   }
 }
 
-// Characters beyond ASCII drawn on a smooth page from the font's own glyphs: ink, no
-// warning, and not the empty boxes of characters the font lacks.
-TEST_F(RealTextReadersTest, SmoothPagesDrawTheGlyphsOfUtf8Text) {
-  auto draw = [this](const std::string& text, std::string& console) {
+// Characters beyond ASCII drawn on smooth and exact pages from the font's own glyphs: ink,
+// no warning, and not the empty boxes of characters the font lacks.
+TEST_F(RealTextReadersTest, PixelPagesDrawTheGlyphsOfUtf8Text) {
+  auto draw = [this](const char* mode, const std::string& text, std::string& console) {
     state() = detail::State{};
     std::filesystem::remove("MIRALT.PPM");
     TXTMOD("FONT");
-    RASMOD("SMOOTH");
+    RASMOD(mode);
     METAFL("PPM");
     SCRMOD("REVERS");
     console = printed([&] {
@@ -205,14 +205,12 @@ TEST_F(RealTextReadersTest, SmoothPagesDrawTheGlyphsOfUtf8Text) {
       MESSAG(text.c_str(), 300, 300);
       MIRFIN();
     });
-    return readPpm("MIRALT.PPM");
-  };
-  auto inked = [](const RgbPicture& p) {
-    std::set<int> at;
+    std::set<int> inked;
+    const RgbPicture p = readPpm("MIRALT.PPM");
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x)
-        if (p.at(x, y)[0] < 128) at.insert(y * p.width + x);
-    return at;
+        if (p.at(x, y)[0] < 128) inked.insert(y * p.width + x);
+    return inked;
   };
   const char* lacking = "\xEE\x80\x80";  // U+E000, in no font
   const struct {
@@ -220,19 +218,21 @@ TEST_F(RealTextReadersTest, SmoothPagesDrawTheGlyphsOfUtf8Text) {
     int characters;
   } texts[] = {{"20 \xC2\xB0""C", 5}, {"\xC2\xB5m", 2}, {"\xCE\xB1\xCE\xB2\xCE\xB3", 3},
                {"\xC2\xB1", 1}};
-  for (const auto& t : texts) {
-    SCOPED_TRACE(t.text);
-    std::string console, boxConsole, boxes;
-    for (int i = 0; i < t.characters; ++i) boxes += lacking;
-    const std::set<int> glyphs = inked(draw(t.text, console));
-    const std::set<int> box = inked(draw(boxes, boxConsole));
-    EXPECT_EQ(console.find("No glyph"), std::string::npos) << console;
-    EXPECT_NE(boxConsole.find("No glyph for U+E000"), std::string::npos) << boxConsole;
-    ASSERT_GT(glyphs.size(), 20u);
-    std::vector<int> shared;
-    std::set_intersection(glyphs.begin(), glyphs.end(), box.begin(), box.end(),
-                          std::back_inserter(shared));
-    EXPECT_LT(shared.size(), glyphs.size() / 2) << "drawn as boxes";
+  for (const char* mode : {"SMOOTH", "EXACT"}) {
+    for (const auto& t : texts) {
+      SCOPED_TRACE(std::string(mode) + " " + t.text);
+      std::string console, boxConsole, boxes;
+      for (int i = 0; i < t.characters; ++i) boxes += lacking;
+      const std::set<int> glyphs = draw(mode, t.text, console);
+      const std::set<int> box = draw(mode, boxes, boxConsole);
+      EXPECT_EQ(console.find("No glyph"), std::string::npos) << console;
+      EXPECT_NE(boxConsole.find("No glyph for U+E000"), std::string::npos) << boxConsole;
+      ASSERT_GT(glyphs.size(), 20u);
+      std::vector<int> shared;
+      std::set_intersection(glyphs.begin(), glyphs.end(), box.begin(), box.end(),
+                            std::back_inserter(shared));
+      EXPECT_LT(shared.size(), glyphs.size() / 2) << "drawn as boxes";
+    }
   }
 }
 

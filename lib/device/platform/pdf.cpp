@@ -335,7 +335,7 @@ void qqpdf8(std::string_view utf8, const std::string& file, int index, double si
   cairo_user_to_device(d.cr, &tx, &ty);
   if (!d.fonts) d.fonts = std::make_unique<CairoFontFaces>();
   cairo_set_source_rgb(d.cr, d.line[0], d.line[1], d.line[2]);
-  showText(d.cr, d.fonts->face(file, index), utf8, size, x, y, tx, ty);
+  showText(d.cr, d.fonts->face(file, index), utf8, {size, x, y, tx, ty});
 }
 
 }  // namespace miralt::detail

@@ -184,12 +184,11 @@ void SmoothPainter::settle() {
   touched_ = true;
 }
 
-void SmoothPainter::text(std::string_view utf8, const std::string& file, int index, double size,
-                         double x, double y, double tx, double ty) {
+void SmoothPainter::text(cairo_font_face_t* face, std::string_view utf8, const TextPlace& at) {
   if (!ready()) return;
   strokePending();
   begin();
-  showText(cr_, fonts_.face(file, index), utf8, size, x, y, tx, ty);
+  showText(cr_, face, utf8, at);
 }
 
 }  // namespace miralt::detail

@@ -9,7 +9,6 @@
 // is settled. Points closer than a twentieth of a pixel to the last one drawn are merged:
 // dense curves cost what lands on the page.
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "device/platform/cairo_text.h"
@@ -61,10 +60,8 @@ class SmoothPainter {
   // painter takes any direct writes into account before it draws again.
   void settle();
 
-  // UTF-8 text in the current colour, in face `index` of a font file, `size` pixels to the
-  // em, its baseline starting at (x, y) and running towards (tx, ty).
-  void text(std::string_view utf8, const std::string& file, int index, double size, double x,
-            double y, double tx, double ty);
+  // UTF-8 text in the current colour, antialiased.
+  void text(_cairo_font_face* face, std::string_view utf8, const TextPlace& at);
 
  private:
   void begin();          // before cairo draws: takes direct writes into account
@@ -77,7 +74,6 @@ class SmoothPainter {
   bool touched_ = false;  // the buffer was handed out since cairo last drew
   int r_ = 0, g_ = 0, b_ = 0;
   StrokeStyle style_;
-  CairoFontFaces fonts_;
 
   bool open_ = false;     // a stroke is begun
   bool drawn_ = false;    // it has something to draw
