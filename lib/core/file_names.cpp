@@ -14,6 +14,17 @@ bool fileExists(const std::string& name) {
   return std::filesystem::exists(name, ec);
 }
 
+bool isPlotFileName(const std::string& name) {
+  // Before MIRINI the plot file is the one SETFIL asked for; after it, the one written.
+  const DeviceState& d = state().device;
+  const std::filesystem::path plot(state().core.level == 0 ? d.requestedFileName : d.plotFileName),
+      candidate(name);
+  if (plot.empty() || candidate.empty()) return false;
+  if (plot.lexically_normal() == candidate.lexically_normal()) return true;
+  std::error_code ec;
+  return std::filesystem::equivalent(plot, candidate, ec) && !ec;
+}
+
 int settleFileName(std::string& name, int fileMode) {
   name = std::string(trimmed(name));
   if (fileMode == 1) {
