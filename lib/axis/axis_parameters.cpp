@@ -97,6 +97,7 @@ void AXSPOS(int nxa, int nya) {
   a.nxa = nxa;
   a.nya = (p.lowerLeftOrigin != 0 && p.internalCall != 1) ? p.nyp - nya : nya;
   a.originAnchored = 0;
+  a.panel = {};  // the caller places the axis system now
 }
 
 void AXSLEN(int nxl, int nyl) {
@@ -107,6 +108,7 @@ void AXSLEN(int nxl, int nyl) {
   if (nyl < 2 || nyl > kLongest) return WARNI1(2, nyl);
   axis().nxl = nxl;
   axis().nyl = nyl;
+  axis().panel = {};
 }
 
 void LABDIG(int ndig, std::string_view cax) {

@@ -128,6 +128,7 @@ struct AxisState {
   // ---- Legend (legend.cpp) and panels (panels.cpp)
   LegendState legend;
   std::array<int, 4> panelMargins{60, 60, 60, 60};  // left, right, top, bottom, PANEL
+  std::array<int, 3> panel{};  // rows, columns, number of the panel GRAF lays out; 0 none
 
   // ---- Date labels (dates.h)
   BaseDate baseDate;

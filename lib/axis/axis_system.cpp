@@ -5,6 +5,7 @@
 #include "axis/axis_drawing.h"
 #include "axis/clipping.h"
 #include "axis/labels.h"
+#include "axis/panels.h"
 #include "axis/scaling.h"
 #include "core/level.h"
 #include "core/state.h"
@@ -135,6 +136,7 @@ using namespace detail;
 
 void GRAF(float xa, float xe, float xor_, float xstp, float ya, float ye, float yor, float ystp) {
   if (JQQLEV(1, 1, "GRAF") != 0) return;
+  layOutPendingPanel();
   for (float v : {xa, xe, xor_, xstp, ya, ye, yor, ystp})
     if (!std::isfinite(v)) return QQERROR(2, "Parameter is not a finite number");
   CoreState& c = state().core;

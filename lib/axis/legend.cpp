@@ -1,7 +1,6 @@
 // Legends: the entries the curves recorded, with their texts, in a box at a corner of the
 // axis system, beside it or at a given point.
 #include <algorithm>
-#include <cstdlib>
 
 #include "axis/axis_drawing.h"
 #include "colour/colour.h"
@@ -12,6 +11,7 @@
 #include "device/primitives.h"
 #include "axis/curve.h"
 #include "line/device_shapes.h"
+#include "line/line_style.h"
 #include "line/pipeline.h"
 #include "miralt.h"
 
@@ -53,25 +53,41 @@ LegendLayout layout(int rows, int textWidth) {
   return g;
 }
 
-// The sample of one entry: a short line in its dashes and width, its symbol on it.
+// The sample of one entry: a short line in its dashes and width, its symbol on it. The
+// legend draws at width 1 otherwise.
 void drawSample(const LegendEntry& e, int x0, int x1, int y) {
   LineState& l = state().line;
   setColour(e.colour);
   if (e.mode != kSymbolsOnly) {
-    const DashWalk dashes = DashWalk::save(l);
-    const int width = std::abs(l.width);
-    if (e.width != width) LINWID(e.width);
+    if (e.width != 1) applyLineWidth(e.width);
     l.dash = e.dash;
     l.dashCount = e.dashCount;
     restartDash();
     STRTQQ(static_cast<float>(x0), static_cast<float>(y));
     CONNQQ(static_cast<float>(x1), static_cast<float>(y));
-    QQSTRK();
-    if (e.width != width) LINWID(width);
-    dashes.restore(l);
+    if (e.width != 1) applyLineWidth(1);
+    setDash(builtinDash(0));
   }
   if (e.mode != kLinesOnly) DSYMBL(e.symbol, static_cast<float>(x0 + x1) / 2.f, static_cast<float>(y));
 }
+
+// The caller's dash walk and width, given back when the legend is drawn.
+class LineStateKept {
+ public:
+  LineStateKept() : dashes_(DashWalk::save(state().line)), width_(state().line.givenWidth) {}
+  ~LineStateKept() {
+    LineState& l = state().line;
+    QQSTRK();
+    if (l.givenWidth != width_) applyLineWidth(width_);
+    dashes_.restore(l);
+  }
+  LineStateKept(const LineStateKept&) = delete;
+  LineStateKept& operator=(const LineStateKept&) = delete;
+
+ private:
+  DashWalk dashes_;
+  int width_;
+};
 
 }  // namespace
 
@@ -117,7 +133,7 @@ void LEGFRM(int nthk) {
 
 void LEGBGD(int nclr) {
   CHKINI("LEGBGD");
-  if (JQQVAL(nclr, -1, -1) != 0) return;
+  if (nclr < -1) return WARNI1(2, nclr);
   legend().background = nclr;
 }
 
@@ -157,6 +173,10 @@ void LEGEND() {
   const bool titled = !s.title.empty();
   const LegendLayout g = layout(rows + (titled ? 1 : 0), textWidth);
   const int colour = state().colour.current, h = state().text.height;
+  const LineStateKept kept;
+  // Texts and frame at the width of text, whatever LINWID the curves had; solid.
+  if (state().line.givenWidth != 1) applyLineWidth(1);
+  setDash(builtinDash(0));
   if (s.background != -1) DBOX(g.x, g.y, g.width, g.height, s.background);
   setColour(colour);
   if (s.frame > 0) DFRAME(g.x, g.y, g.width, g.height, s.frame, 0.f);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "axis/panels.h"
+
 #include "axis/axis_drawing.h"
 #include "core/level.h"
 #include "core/state.h"
@@ -36,7 +38,11 @@ int sideRoom(int side) {
     const bool across = iax == 0 ? vertical : !vertical;  // labels lying across the axis
     room += s.labelDistance + (across ? labelWidthEstimate(s) : state().text.height);
   }
-  if (setting == 4 && !trimmed(s.name).empty()) room += s.nameDistance + a.nameHeight;
+  if (setting == 4 && !trimmed(s.name).empty()) {
+    int above = 0, below = 0;  // the name's own reach, descenders included
+    nameExtents(s.name, a.nameHeight, above, below);
+    room += s.nameDistance + above + below;
+  }
   return room;
 }
 
@@ -54,18 +60,9 @@ int titleRoom() {
   return 0;
 }
 
-}  // namespace
-
-}  // namespace miralt::detail
-
-namespace miralt {
-
-using namespace detail;
-
-void PANEL(int nrows, int ncols, int k) {
-  if (JQQLEV(1, 1, "PANEL") != 0) return;
-  if (JQQVAL(nrows, 1, 100) != 0 || JQQVAL(ncols, 1, 100) != 0 || JQQVAL(k, 1, nrows * ncols) != 0)
-    return;
+// Sets the axis position and lengths for panel k of the grid; false, with a warning, when
+// the panel has no room for its labels, names and title.
+bool placePanel(int nrows, int ncols, int k) {
   AxisState& a = state().axis;
   const PageState& p = state().page;
   const auto& m = a.panelMargins;  // left, right, top, bottom
@@ -87,13 +84,39 @@ void PANEL(int nrows, int ncols, int k) {
   if (nxl < 2 || nyl < 2) {
     QQSERR("Panel too small for its labels, names and title");
     WARNI1(184, k);
-    return;
+    return false;
   }
   a.nxa = static_cast<int>(cellX + left) - static_cast<int>(p.originShiftX);
   a.nya = static_cast<int>(cellY + cellH - 1 - bottom) - static_cast<int>(p.originShiftY);
   a.originAnchored = 0;
   a.nxl = static_cast<int>(nxl);
   a.nyl = static_cast<int>(nyl);
+  return true;
+}
+
+}  // namespace
+
+void layOutPendingPanel() {
+  AxisState& a = state().axis;
+  const auto [nrows, ncols, k] = a.panel;
+  if (k == 0) return;
+  a.panel = {};
+  placePanel(nrows, ncols, k);
+}
+
+}  // namespace miralt::detail
+
+namespace miralt {
+
+using namespace detail;
+
+void PANEL(int nrows, int ncols, int k) {
+  if (JQQLEV(1, 1, "PANEL") != 0) return;
+  if (JQQVAL(nrows, 1, 100) != 0 || JQQVAL(ncols, 1, 100) != 0 || JQQVAL(k, 1, nrows * ncols) != 0)
+    return;
+  AxisState& a = state().axis;
+  a.panel = {};
+  if (placePanel(nrows, ncols, k)) a.panel = {nrows, ncols, k};
 }
 
 void PANMRG(int nleft, int nright, int ntop, int nbottom) {

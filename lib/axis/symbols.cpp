@@ -1,6 +1,5 @@
 // Marker symbols at plot coordinates and on the points of curves.
 #include <cmath>
-#include <cstdlib>
 
 #include "axis/scaling.h"
 #include "core/level.h"
@@ -42,7 +41,7 @@ void recordLegendEntry() {
   LegendEntry& e = c.legend[static_cast<std::size_t>(c.legendCurve)];
   e.recorded = 1;
   e.colour = state().colour.current;
-  e.width = std::abs(l.width);
+  e.width = l.givenWidth;  // outputs that draw widths themselves keep a negated one
   e.mode = c.symbols;
   e.symbol = c.symbol;
   e.dash = l.dash;

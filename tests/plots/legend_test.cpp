@@ -1,9 +1,13 @@
 // Legends: the entries the curves record, their layout and the bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <vector>
 #include <set>
 
+#include "device/platform/raster_buffer.h"
 #include "plot_fixture.h"
 
 namespace miralt::testing {
@@ -81,6 +85,53 @@ TEST_F(LegendTest, LegendShowsEachEntryInItsColourInsideTheCorner) {
   EXPECT_NEAR(boxOf(device->points).y1, 100.f, 0.5f);
 }
 
+TEST_F(LegendTest, BackgroundTakesAnyColour) {
+  curve(2, 0, 0, "LINE");
+  LEGTXT("a curve", 1);
+  LEGBGD(5);
+  device->colours.clear();
+  EXPECT_EQ(printed([] { LEGEND(); }), "");
+  bool filled = false;
+  for (const ColourCall& c : device->colours) filled = filled || c.value == 5;
+  EXPECT_TRUE(filled);
+}
+
+// The legend on a raster page: its texts and frame look the same whatever LINWID and line
+// type the caller has, and the caller has them again afterwards.
+using LegendRasterTest = LibraryTest;
+
+TEST_F(LegendRasterTest, LegendKeepsToTextWidthAndGivesTheLineStateBack) {
+  METAFL("VIRT");
+  MIRINI();
+  AXSPOS(350, 1425);
+  AXSLEN(2000, 1150);
+  GRAF(0.f, 10.f, 0.f, 2.f, -1.f, 1.f, -1.f, 0.5f);
+  LINTYP(2);
+  const float x[] = {1.f, 9.f}, y[] = {-0.5f, 0.5f};
+  CURVE(x, y, 2);
+  LEGTXT("a dashed curve", 1);
+  LEGTIT("Legend");
+  const detail::RasterBuffer& r = *detail::state().device.device->raster();
+  auto legendPixels = [&](int width, int type) {
+    ERASE();
+    LINWID(width);
+    LINTYP(type);
+    LEGEND();
+    detail::QQSTRK();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(r.width()) * r.height());
+    EXPECT_TRUE(r.qqvrdr(pixels.data(), 0, 0, r.width(), r.height(), 0));
+    const detail::LineState& l = detail::state().line;
+    EXPECT_EQ(l.givenWidth, width);
+    EXPECT_EQ(l.lineType, type);
+    EXPECT_EQ(l.dashCount, type == 0 ? 1 : type == 3 ? 4 : 2);
+    return pixels;
+  };
+  const auto plain = legendPixels(1, 0);
+  EXPECT_NE(std::count(plain.begin(), plain.end(), 0), static_cast<long>(plain.size()));
+  EXPECT_TRUE(legendPixels(9, 3) == plain);
+  printed(MIRFIN);
+}
+
 TEST_F(LegendTest, BadLegendInputWarns) {
   EXPECT_EQ(printed([] {
               LEGTXT("x", 0);
@@ -90,6 +141,7 @@ TEST_F(LegendTest, BadLegendInputWarns) {
               LEGFRM(1001);  // one rectangle per unit: bounded as the axis frame
               LEGXY(100001, 0);  // beyond any page: the box sums would leave the integers
               LEGXY(0, INT_MAX);
+              LEGBGD(-2);
               LEGEND();
             }),
             " <<<< Warning   2: Incorrect parameter in LEGTXT!   (   0)\n"
@@ -99,6 +151,7 @@ TEST_F(LegendTest, BadLegendInputWarns) {
             " <<<< Warning   2: Incorrect parameter in LEGFRM!   (1001)\n"
             " <<<< Warning   2: Incorrect parameter in LEGXY!   (  100001)\n"
             " <<<< Warning   2: Incorrect parameter in LEGXY!   (********)\n"
+            " <<<< Warning   2: Incorrect parameter in LEGBGD!   (  -2)\n"
             " <<<< Warning 182: No legend entry of a curve has a text in LEGEND!\n");
   EXPECT_EQ(detail::state().axis.legend.position, 1);  // the bad corners changed nothing
   curve(2, 0, 0, "LINE");

@@ -1,10 +1,14 @@
 // Panels: a grid of complete axis systems whose drawings stay apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #include "plot_fixture.h"
+#include "support/command.h"
+#include "support/ppm.h"
 
 namespace miralt::testing {
 namespace {
@@ -12,14 +16,20 @@ namespace {
 using PanelTest = PlotTest;
 
 TEST_F(PanelTest, TwoByTwoPanelsWithTitlesAndNamesDoNotOverlap) {
-  for (const int titleLine : {1, 4}) {
-    SCOPED_TRACE(titleLine);
+  struct Case {
+    int titleLine;
+    bool textsAfterPanel;  // names and title given between PANEL and GRAF
+  };
+  for (const Case c : {Case{1, false}, Case{4, false}, Case{1, true}, Case{4, true}}) {
+    const int titleLine = c.titleLine;
+    SCOPED_TRACE(std::to_string(titleLine) + (c.textsAfterPanel ? " after" : " before"));
     std::vector<Box> boxes;
     for (int k = 1; k <= 4; ++k) {
+      if (c.textsAfterPanel) PANEL(2, 2, k);
       NAME("Time in seconds", "X");
       NAME("Amplitude", "Y");
       TITLIN("Panel " + std::to_string(k), titleLine);
-      PANEL(2, 2, k);
+      if (!c.textsAfterPanel) PANEL(2, 2, k);
       detail::QQSTRK();
       const std::size_t from = device->points.size();
       GRAF(0.f, 1000.f, 0.f, 200.f, -1000.f, 1000.f, -1000.f, 500.f);
@@ -42,7 +52,58 @@ TEST_F(PanelTest, TwoByTwoPanelsWithTitlesAndNamesDoNotOverlap) {
     EXPECT_GT(boxes[0].x2 - boxes[0].x1, p.nxp / 3.f);
     EXPECT_GT(boxes[0].y2 - boxes[0].y1, p.nyp / 3.f);
     TITLIN(" ", titleLine);
+    NAME(" ", "XY");
   }
+}
+
+// The upper panels' x names (red) and the lower panels' titles (blue) on a written
+// picture: a clear band of at least a character height between their ink.
+using PanelPictureTest = LibraryTest;
+
+TEST_F(PanelPictureTest, UpperNamesStayClearOfLowerTitles) {
+  PIXSIZ(2969, 2099);  // a pixel per plot unit
+  SCRMOD("REVERS");
+  METAFL("PNG");
+  SETFIL("panels.png");
+  MIRINI();
+  const int red = INTRGB(1.f, 0.f, 0.f);
+  for (int k = 1; k <= 4; ++k) {
+    PANEL(2, 2, k);
+    NAME("Time, gauge reading", "X");  // descenders reach down
+    NAME("Amplitude", "Y");
+    TITLIN("Panel " + std::to_string(k) + " (lgfq)", 1);
+    AXSCLR(k <= 2 ? red : -1, "NAME", "X");
+    GRAF(0.f, 1000.f, 0.f, 200.f, -1000.f, 1000.f, -1000.f, 500.f);
+    COLOR(k <= 2 ? "FORE" : "BLUE");
+    TITLE();
+    COLOR("FORE");
+    ENDGRF();
+  }
+  printed(MIRFIN);
+  ASSERT_EQ(runCommand("convert panels.png panels.ppm 2>&1").status, 0);
+  const RgbPicture p = readPpm("panels.ppm");
+  ASSERT_GT(p.width, 0);
+  int nameBottom = -1, titleTop = p.height;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const std::uint8_t* c = p.at(x, y);
+      if (c[0] > 200 && c[1] < 60 && c[2] < 60) nameBottom = std::max(nameBottom, y);
+      if (c[2] > 200 && c[0] < 60 && c[1] < 60) titleTop = std::min(titleTop, y);
+    }
+  ASSERT_GE(nameBottom, 0);
+  ASSERT_LT(titleTop, p.height);
+  EXPECT_GE(titleTop - nameBottom, 36);  // the default character height
+}
+
+TEST_F(PanelTest, AxisPositionAfterPanelWins) {
+  PANEL(2, 2, 1);
+  AXSPOS(400, 1500);
+  AXSLEN(1000, 800);
+  TITLIN("A title that PANEL would make room for", 1);
+  GRAF(0.f, 1.f, 0.f, 1.f, 0.f, 1.f, 0.f, 1.f);
+  EXPECT_EQ(detail::state().axis.nxa, 400);
+  EXPECT_EQ(detail::state().axis.nya, 1500);
+  EXPECT_EQ(detail::state().axis.nxl, 1000);
 }
 
 TEST_F(PanelTest, BadPanelsWarnAndKeepTheLayout) {
