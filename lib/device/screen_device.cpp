@@ -29,12 +29,12 @@ bool ScreenDevice::start() {
     WARNIN(53);
     return false;
   }
-  device.scale = code_ < 51 ? 1.f : windowScale(w, h);
+  device.scale = windowScale(w, h);
   drawOn(qqwraster());
   shown_ = status == WindowStatus::Shown;
   if (shown_) return true;
 
-  std::string name = device.plotFileNameGiven ? std::string(trimmed(device.plotFileName)) : "MIRALT.PNG";
+  std::string name = device.requestedFileName.empty() ? "MIRALT.PNG" : device.requestedFileName;
   if (const int settled = settleFileName(name, state().core.fileMode); settled != 0) {
     WARNIN(settled);
     drawOn(nullptr);
