@@ -1,5 +1,7 @@
 #include "device/cgm_device.h"
 
+#include <utility>
+
 #include "core/date_time.h"
 #include "core/fixed_format.h"
 #include "core/rounding.h"
@@ -93,20 +95,21 @@ void CgmDevice::writePolyline() {
   out_->append(item_);
 }
 
+void CgmDevice::polyline(std::span<const float> x, std::span<const float> y, bool continues) {
+  path_.add(
+      x, y, continues,
+      [this](float px, float py) {
+        return std::pair{rounded(s_ * px), rounded(s_ * (static_cast<float>(nyp_) - py))};
+      },
+      [this] { writePolyline(); });
+}
+
 void CgmDevice::DRWCGM(float x, float y, int pen) {
-  if (pen == 2) {
-    const int ix = rounded(x), iy = rounded(y);
-    if (!path_.draw(ix, iy)) return;
-    writePolyline();
-    path_.startAt(ix, iy);
-    return;
-  }
+  const auto write = [this] { writePolyline(); };
+  if (pen == 2) return path_.lineTo(rounded(x), rounded(y), write);
+  if (pen != 999) return path_.moveTo(rounded(x), rounded(y), write);
   writePolyline();
-  if (pen == 999) {
-    path_.end();
-    return;
-  }
-  path_.startAt(rounded(x), rounded(y));
+  path_.end();
 }
 
 void CgmDevice::colour(int /*value*/, int /*index*/, Rgb rgb) {

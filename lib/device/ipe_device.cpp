@@ -1,6 +1,7 @@
 #include "device/ipe_device.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/date_time.h"
 #include "core/fixed_format.h"
@@ -46,6 +47,17 @@ void IpeDevice::draw(float x, float y, int pen) {
   toIpe(x, y, ix, iy);
   // Only the writer's own calls reach its header and closing codes.
   QQIPE2(ix, iy, pen == 2 ? 2 : pen == 999 ? 9 : 3);
+}
+
+void IpeDevice::polyline(std::span<const float> x, std::span<const float> y, bool continues) {
+  path_.add(
+      x, y, continues,
+      [this](float px, float py) {
+        std::pair<float, float> p;
+        toIpe(px, py, p.first, p.second);
+        return p;
+      },
+      [this] { writePath(); });
 }
 
 void IpeDevice::writeHeader() {
@@ -110,16 +122,16 @@ void IpeDevice::QQIPE2(float x, float y, int mode) {
     pen_ = pen(1.f, s_);
     return;
   }
-  if (mode == 2 && !path_.draw(x, y)) return;
+  const auto write = [this] { writePath(); };
+  if (mode == 2) return path_.lineTo(x, y, write);
+  if (mode != 999 && mode != 6 && mode != 9) return path_.moveTo(x, y, write);
   writePath();
   if (mode == 999) {
     out_->writeLine("</page>");
     out_->writeLine("</ipe>");
     path_.clear();
-  } else if (mode == 6 || mode == 9) {
+  } else {
     path_.end();
-  } else {  // a move, or a full path that the next one continues
-    path_.startAt(x, y);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "core/characters.h"
 #include "core/date_time.h"
@@ -89,6 +90,17 @@ void SvgDevice::draw(float x, float y, int pen) {
   QQSVG2(sx, sy, pen == 2 ? 2 : pen == 999 ? 9 : 3);
 }
 
+void SvgDevice::polyline(std::span<const float> x, std::span<const float> y, bool continues) {
+  path_.add(
+      x, y, continues,
+      [this](float px, float py) {
+        std::pair<float, float> s;
+        toSvg(px, py, s.first, s.second);
+        return s;
+      },
+      [this] { writePoints(); });
+}
+
 void SvgDevice::emit() {
   out_->writeLine(line_);
   line_.clear();
@@ -128,9 +140,8 @@ void SvgDevice::QQSVG2(float x, float y, int mode) {
       path_.reset();
       return;
     case 2:
-      if (!path_.draw(x, y)) return;
-      writePoints();
-      break;  // a full polyline: the next one starts at this point
+      path_.lineTo(x, y, [this] { writePoints(); });
+      return;
     case 6:
       endPolyline();
       QQSVG1(0);
@@ -146,10 +157,9 @@ void SvgDevice::QQSVG2(float x, float y, int mode) {
       path_.clear();
       return;
     default:
-      writePoints();
-      break;
+      path_.moveTo(x, y, [this] { writePoints(); });
+      return;
   }
-  path_.startAt(x, y);
 }
 
 void SvgDevice::endPolyline() {
