@@ -1,17 +1,17 @@
 // Writes the oscillator's displacement plot for a damped vibration to a plot file.
-// Usage: displacement_plot KEYWORD [DURATION [RASTER_MODE]]
+// Usage: displacement_plot KEYWORD [DURATION [RASTER_MODE [TEXT_MODE]]]
 // KEYWORD is any METAFL output (PNG, PDF, HPGL, PS, SVG, CGM, IPE, ...); DURATION in
-// seconds, default 10; RASTER_MODE "EXACT" or "SMOOTH" goes to RASMOD. The file is named
+// seconds, default 10; RASTER_MODE "EXACT" or "SMOOTH" goes to RASMOD, TEXT_MODE "STROKE"
+// or "FONT" to TXTMOD. The file is named
 // as every plot file of that output.
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "../app/oscillator/displacement_plot.h"
+#include "damped_vibration.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 4) {
-    std::fprintf(stderr, "usage: %s KEYWORD [DURATION [RASTER_MODE]]\n", argv[0]);
+  if (argc < 2 || argc > 5) {
+    std::fprintf(stderr, "usage: %s KEYWORD [DURATION [RASTER_MODE [TEXT_MODE]]]\n", argv[0]);
     return 2;
   }
   const double duration = argc >= 3 ? std::atof(argv[2]) : 10.0;
@@ -20,19 +20,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  // A free vibration with 10 % damping, sampled every 0.1 s like the oscillator's runs.
-  oscillator::OscillatorRuns runs;
-  runs.lastDuration = duration;
-  const int points = static_cast<int>(duration / 0.1) + 2;
-  for (int i = 0; i < points; ++i) {
-    const float t = static_cast<float>(i) * 0.1f;
-    const float y = static_cast<float>(2.5 * std::exp(-0.3 * t) * std::cos(3.0 * t));
-    runs.run1.time.push_back(t);
-    runs.run1.displacement.push_back(y);
-    runs.maximum = std::fmax(runs.maximum, y);
-    runs.minimum = std::fmin(runs.minimum, y);
-  }
-  if (argc == 4) miralt::RASMOD(argv[3]);
-  oscillator::drawDisplacementPlot(runs, argv[1]);
+  if (argc >= 4) miralt::RASMOD(argv[3]);
+  if (argc == 5) miralt::TXTMOD(argv[4]);
+  oscillator::drawDisplacementPlot(dampedVibration(duration), argv[1]);
   return 0;
 }
