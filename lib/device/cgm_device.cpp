@@ -1,7 +1,5 @@
 #include "device/cgm_device.h"
 
-#include <utility>
-
 #include "core/date_time.h"
 #include "core/fixed_format.h"
 #include "core/rounding.h"
@@ -96,12 +94,10 @@ void CgmDevice::writePolyline() {
 }
 
 void CgmDevice::polyline(std::span<const float> x, std::span<const float> y, bool continues) {
-  path_.add(
-      x, y, continues,
-      [this](float px, float py) {
-        return std::pair{rounded(s_ * px), rounded(s_ * (static_cast<float>(nyp_) - py))};
-      },
-      [this] { writePolyline(); });
+  const auto map = [this](float px, float py, int& ix, int& iy) {
+    ix = rounded(s_ * px), iy = rounded(s_ * (static_cast<float>(nyp_) - py));
+  };
+  path_.add(x, y, continues, map, [this] { writePolyline(); });
 }
 
 void CgmDevice::DRWCGM(float x, float y, int pen) {

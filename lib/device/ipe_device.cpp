@@ -1,7 +1,6 @@
 #include "device/ipe_device.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/date_time.h"
 #include "core/fixed_format.h"
@@ -50,14 +49,8 @@ void IpeDevice::draw(float x, float y, int pen) {
 }
 
 void IpeDevice::polyline(std::span<const float> x, std::span<const float> y, bool continues) {
-  path_.add(
-      x, y, continues,
-      [this](float px, float py) {
-        std::pair<float, float> p;
-        toIpe(px, py, p.first, p.second);
-        return p;
-      },
-      [this] { writePath(); });
+  const auto map = [this](float px, float py, float& ix, float& iy) { toIpe(px, py, ix, iy); };
+  path_.add(x, y, continues, map, [this] { writePath(); });
 }
 
 void IpeDevice::writeHeader() {

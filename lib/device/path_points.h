@@ -43,12 +43,13 @@ class PathPoints {
     startAt(x, y);
   }
   // A polyline of plot coordinates (see Device::polyline), each point taken to the
-  // writer's coordinates by `map`, which returns them as a pair.
+  // writer's coordinates by map(x, y, px, py).
   template <class Map, class Write>
   void add(std::span<const float> x, std::span<const float> y, bool continues, Map&& map,
            Write&& write) {
     for (std::size_t i = 0; i < x.size(); ++i) {
-      const auto [px, py] = map(x[i], y[i]);
+      T px{}, py{};
+      map(x[i], y[i], px, py);
       if (i == 0 && !continues) {
         moveTo(px, py, write);
       } else {

@@ -6,7 +6,6 @@
 #include <numbers>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "core/characters.h"
 #include "core/date_time.h"
@@ -238,14 +237,12 @@ void PostScriptDevice::draw(float x, float y, int pen) {
 
 void PostScriptDevice::polyline(std::span<const float> x, std::span<const float> y,
                                 bool continues) {
-  path_.add(
-      x, y, continues,
-      [this](float px, float py) {
-        float dx = 0.f, dy = 0.f;
-        toDevice(px, py, dx, dy);
-        return std::pair{rounded(dx), rounded(dy)};
-      },
-      [this] { writePath(); });
+  const auto map = [this](float px, float py, int& ix, int& iy) {
+    float dx = 0.f, dy = 0.f;
+    toDevice(px, py, dx, dy);
+    ix = rounded(dx), iy = rounded(dy);
+  };
+  path_.add(x, y, continues, map, [this] { writePath(); });
 }
 
 void PostScriptDevice::writePath() {
