@@ -7,15 +7,12 @@ namespace miralt::detail {
 
 class ScreenDevice : public PixelDevice {
  public:
-  explicit ScreenDevice(int code) : code_(code) {}
-
   bool start() override;
   void flush() override;
   void newPage() override;
   Ending finish() override;
 
  private:
-  int code_;
   bool shown_ = false;  // false: no display, the page becomes a PNG file
 };
 
