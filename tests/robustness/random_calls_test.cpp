@@ -113,8 +113,9 @@ TEST(RandomCalls, ProgramsEndCleanlyAndTheirFilesAreReadable) {
                     << "\nlast calls:\n" << lastLines(dir / "calls.txt", 5)
                     << "stderr:\n" << lastLines(dir / "stderr.txt", 20);
     }
+    // The files of a program stopped midway are unfinished: only the others are judged.
     for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
-      if (!e.is_regular_file() || !isPlotFile(e.path())) continue;
+      if (failed || !e.is_regular_file() || !isPlotFile(e.path())) continue;
       ++files;
       const Verdict v = judgeFile(e.path());
       if (!v.checked) continue;
