@@ -45,7 +45,7 @@ std::string lastLines(const fs::path& file, std::size_t n) {
   return out;
 }
 
-// A file of random bytes for RIMAGE, sometimes with a header that promises a huge image.
+// A file of random bytes for WIMAGE, sometimes with a header that promises a huge image.
 void writeRandomImage(const fs::path& file, std::uint64_t seed) {
   std::mt19937_64 rng(seed);
   std::string bytes(static_cast<std::size_t>(rng() % 4096), '\0');
