@@ -416,10 +416,14 @@ void PostScriptDevice::defineFont(const TextFont& font) {
 }
 
 bool PostScriptDevice::text(const TextRun& run) {
-  DRWPSC(0.f, 0.f, 999);
-  defineFont(*run.font);
   float x = 0.f, y = 0.f, tx = 0.f, ty = 0.f;
   toDevice(run.x, run.y, x, y);
+  // A start far off the sheet does not fit the 5-column fields: such a run is stroked,
+  // and its strokes are clipped.
+  const auto fits = [](float v) { return std::isfinite(v) && v > -9999.f && v < 99999.f; };
+  if (!fits(x) || !fits(y)) return false;
+  DRWPSC(0.f, 0.f, 999);
+  defineFont(*run.font);
   const float rad = run.angle * std::numbers::pi_v<float> / 180.f;
   toDevice(run.x + 100.f * std::cos(rad), run.y - 100.f * std::sin(rad), tx, ty);
   const float turn = std::atan2(ty - y, tx - x) * 180.f / std::numbers::pi_v<float>;
