@@ -45,5 +45,31 @@ TEST_F(FreshState, NoUnitNorFixedClockOutlivesTheStateBlock) {
   EXPECT_EQ(istat, 0);  // the unit is free again
 }
 
+TEST_F(FreshState, NoDocumentOfTheDeviceLibraryOutlivesTheStateBlock) {
+  for (const char* output : {"PDF", "WMF"}) {
+    SCOPED_TRACE(output);
+    METAFL(output);
+    SETFIL("first");
+    MIRINI();
+    GRAF(0.f, 10.f, 0.f, 2.f, -1.f, 1.f, -1.f, 0.5f);
+    ASSERT_EQ(openFilesIn(dir_.path()), 1);
+
+    detail::state() = detail::State{};
+    EXPECT_EQ(openFilesIn(dir_.path()), 0);
+    METAFL(output);
+    SETFIL("second");
+    PROMOD("OFF");
+    EXPECT_EQ(printed([] {
+                MIRINI();
+                GRAF(0.f, 10.f, 0.f, 2.f, -1.f, 1.f, -1.f, 0.5f);
+                MIRFIN();
+              }),
+              "");
+    EXPECT_EQ(openFilesIn(dir_.path()), 0);
+    EXPECT_GT(std::filesystem::file_size("second"), 0u);
+    std::filesystem::remove("second");
+  }
+}
+
 }  // namespace
 }  // namespace miralt::testing

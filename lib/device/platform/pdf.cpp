@@ -44,7 +44,9 @@ struct PdfFont {
   cairo_font_face_t* face;
 };
 
-struct PdfDocument {
+}  // namespace
+
+struct PdfDocument::Content {
   OutputStream out;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
@@ -59,13 +61,11 @@ struct PdfDocument {
   std::vector<PdfFont> fonts;  // faces of the text so far
 };
 
-// Never destroyed: a program that ends without MIRFIN still has its document finished.
-PdfDocument& document() {
-  static PdfDocument& doc = *new PdfDocument;
-  return doc;
-}
+namespace {
 
-void addPoints(PdfDocument& d, std::size_t from, std::size_t to) {
+using Content = PdfDocument::Content;
+
+void addPoints(Content& d, std::size_t from, std::size_t to) {
   for (std::size_t i = from; i < to; ++i) {
     const PathPoint& p = d.path[i];
     if (p.move) {
@@ -76,10 +76,10 @@ void addPoints(PdfDocument& d, std::size_t from, std::size_t to) {
   }
 }
 
-void emitDraw(PdfDocument& d, double x, double y);
+void emitDraw(Content& d, double x, double y);
 
 // Gives the run's candidate end to the path.
-void settle(PdfDocument& d) {
+void settle(Content& d) {
   if (!d.run.open) return;
   d.run.open = false;
   emitDraw(d, d.run.bx, d.run.by);
@@ -104,7 +104,7 @@ bool extends(StraightRun& r, double ax, double ay, double x, double y) {
   return true;
 }
 
-void drawThrough(PdfDocument& d, double x, double y) {
+void drawThrough(Content& d, double x, double y) {
   StraightRun& r = d.run;
   if (r.open) {
     StraightRun trial = r;
@@ -122,7 +122,7 @@ void drawThrough(PdfDocument& d, double x, double y) {
 }
 
 // Strokes the points before `end` and keeps the rest pending.
-void strokeUpTo(PdfDocument& d, std::size_t end) {
+void strokeUpTo(Content& d, std::size_t end) {
   if (d.hasDraw && end > 0) {
     addPoints(d, 0, end);
     cairo_set_source_rgb(d.cr, d.line[0], d.line[1], d.line[2]);
@@ -133,12 +133,12 @@ void strokeUpTo(PdfDocument& d, std::size_t end) {
   d.hasDraw = false;
 }
 
-void strokePending(PdfDocument& d) {
+void strokePending(Content& d) {
   settle(d);
   strokeUpTo(d, d.path.size());
 }
 
-void emitDraw(PdfDocument& d, double x, double y) {
+void emitDraw(Content& d, double x, double y) {
   if (d.path.size() >= kPathPiece) strokePending(d);
   if (d.path.empty()) d.path.push_back({d.lastX, d.lastY, true});
   d.path.push_back({x, y, false});
@@ -146,11 +146,11 @@ void emitDraw(PdfDocument& d, double x, double y) {
   d.lastX = x, d.lastY = y;
 }
 
-void closeDocument(PdfDocument& d) {
+void closeDocument(Content& d) {
   if (d.cr) cairo_destroy(d.cr);
   if (d.surface) cairo_surface_destroy(d.surface);
   for (PdfFont& f : d.fonts) cairo_font_face_destroy(f.face);
-  d = PdfDocument{};
+  d = Content{};
 }
 
 cairo_status_t writeOut(void* closure, const unsigned char* data, unsigned int length) {
@@ -159,7 +159,7 @@ cairo_status_t writeOut(void* closure, const unsigned char* data, unsigned int l
   return out.ok() ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-void applyClip(PdfDocument& d) {
+void applyClip(Content& d) {
   strokePending(d);
   cairo_reset_clip(d.cr);
   if (d.clipCorners == 2) {
@@ -170,7 +170,7 @@ void applyClip(PdfDocument& d) {
   d.clipCorners = 0;
 }
 
-cairo_font_face_t* fontFace(PdfDocument& d, const std::string& file, int index) {
+cairo_font_face_t* fontFace(Content& d, const std::string& file, int index) {
   for (const PdfFont& f : d.fonts)
     if (f.file == file && f.index == index) return f.face;
   FcPattern* pattern = FcPatternCreate();
@@ -184,8 +184,13 @@ cairo_font_face_t* fontFace(PdfDocument& d, const std::string& file, int index) 
 
 }  // namespace
 
-std::string qqpdf1(OutputStream out, double sheetWidth, double sheetHeight, bool turned) {
-  PdfDocument& d = document();
+PdfDocument::PdfDocument() : d_(std::make_unique<Content>()) {}
+
+PdfDocument::~PdfDocument() { closeDocument(*d_); }
+
+std::string PdfDocument::qqpdf1(OutputStream out, double sheetWidth, double sheetHeight,
+                                bool turned) {
+  Content& d = *d_;
   closeDocument(d);
   if (!out.isOpen()) return out.failure();
   d.out = std::move(out);
@@ -216,8 +221,8 @@ std::string qqpdf1(OutputStream out, double sheetWidth, double sheetHeight, bool
   return {};
 }
 
-int qqpdf2(double x, double y, int pen) {
-  PdfDocument& d = document();
+int PdfDocument::qqpdf2(double x, double y, int pen) {
+  Content& d = *d_;
   if (!d.cr) return 1;
   if (pen != kPdfDraw) settle(d);
   switch (pen) {
@@ -268,8 +273,8 @@ int qqpdf2(double x, double y, int pen) {
   return 0;
 }
 
-std::string qqpdf9() {
-  PdfDocument& d = document();
+std::string PdfDocument::qqpdf9() {
+  Content& d = *d_;
   if (!d.cr) return "no document";
   strokePending(d);
   cairo_show_page(d.cr);
@@ -284,8 +289,8 @@ std::string qqpdf9() {
   return failure;
 }
 
-void qqpdf3(int red, int green, int blue, int which) {
-  PdfDocument& d = document();
+void PdfDocument::qqpdf3(int red, int green, int blue, int which) {
+  Content& d = *d_;
   if (!d.cr) return;
   double* target = which == 0 ? d.line : d.fill;
   // A new line colour applies from here on: what is pending keeps the old one.
@@ -295,8 +300,8 @@ void qqpdf3(int red, int green, int blue, int which) {
   target[2] = std::clamp(blue, 0, 255) / 255.0;
 }
 
-void qqpdf4(double x1, double y1, double x2, double y2) {
-  PdfDocument& d = document();
+void PdfDocument::qqpdf4(double x1, double y1, double x2, double y2) {
+  Content& d = *d_;
   if (!d.cr) return;
   strokePending(d);
   cairo_rectangle(d.cr, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
@@ -304,9 +309,9 @@ void qqpdf4(double x1, double y1, double x2, double y2) {
   cairo_fill(d.cr);
 }
 
-void qqpdf7(const std::uint8_t* rgb, int w, int h, double x1, double y1, double x2, double y2,
-            bool maskWhite) {
-  PdfDocument& d = document();
+void PdfDocument::qqpdf7(const std::uint8_t* rgb, int w, int h, double x1, double y1, double x2,
+                         double y2, bool maskWhite) {
+  Content& d = *d_;
   if (!d.cr || w <= 0 || h <= 0) return;
   strokePending(d);
   cairo_surface_t* image =
@@ -343,9 +348,9 @@ void qqpdf7(const std::uint8_t* rgb, int w, int h, double x1, double y1, double 
   cairo_surface_destroy(image);
 }
 
-void qqpdf8(std::string_view utf8, const std::string& file, int index, double size, double x,
-            double y, double tx, double ty) {
-  PdfDocument& d = document();
+void PdfDocument::qqpdf8(std::string_view utf8, const std::string& file, int index, double size,
+                         double x, double y, double tx, double ty) {
+  Content& d = *d_;
   if (!d.cr) return;
   strokePending(d);
   // Upright glyphs on the page: the sheet's turn goes into the direction only.
