@@ -1,5 +1,6 @@
 // Two measured series with their uncertainties: symbols, error bars and a legend.
-// Usage: measured_series [FILE]   (default measured_series.png)
+// Usage: measured_series [FILE [FORMAT]]   (default measured_series.png; FORMAT a METAFL
+// keyword, PNG by default)
 #include <cmath>
 
 #include <miralt.h>
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   RASMOD("SMOOTH");
   PIXSIZ(1600, 1131);
   SCRMOD("REVERS");
-  METAFL("PNG");
+  METAFL(argc > 2 ? argv[2] : "PNG");
   SETFIL(argc > 1 ? argv[1] : "measured_series.png");
   FILMOD("DELETE");
   MIRINI();

@@ -3,11 +3,10 @@
 // KEYWORD is any METAFL output (PNG, PDF, HPGL, PS, SVG, CGM, IPE, ...); DURATION in
 // seconds, default 10; RASTER_MODE "EXACT" or "SMOOTH" goes to RASMOD. The file is named
 // as every plot file of that output.
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "../app/oscillator/displacement_plot.h"
+#include "damped_vibration.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 4) {
@@ -20,19 +19,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  // A free vibration with 10 % damping, sampled every 0.1 s like the oscillator's runs.
-  oscillator::OscillatorRuns runs;
-  runs.lastDuration = duration;
-  const int points = static_cast<int>(duration / 0.1) + 2;
-  for (int i = 0; i < points; ++i) {
-    const float t = static_cast<float>(i) * 0.1f;
-    const float y = static_cast<float>(2.5 * std::exp(-0.3 * t) * std::cos(3.0 * t));
-    runs.run1.time.push_back(t);
-    runs.run1.displacement.push_back(y);
-    runs.maximum = std::fmax(runs.maximum, y);
-    runs.minimum = std::fmin(runs.minimum, y);
-  }
   if (argc == 4) miralt::RASMOD(argv[3]);
-  oscillator::drawDisplacementPlot(runs, argv[1]);
+  oscillator::drawDisplacementPlot(dampedVibration(duration), argv[1]);
   return 0;
 }

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "../../app/oscillator/displacement_plot.h"
+#include "../../tools/damped_vibration.h"
 #include "core/state.h"
 #include "miralt.h"
 #include "support/command.h"
@@ -48,17 +48,7 @@ class RealTextReadersTest : public LibraryTest {
     state() = detail::State{};
     std::filesystem::remove(o.file);
     if (font) TXTMOD("FONT");
-    oscillator::OscillatorRuns runs;
-    runs.lastDuration = 10.0;
-    for (int i = 0; i < 102; ++i) {
-      const float t = static_cast<float>(i) * 0.1f;
-      const float y = static_cast<float>(2.5 * std::exp(-0.3 * t) * std::cos(3.0 * t));
-      runs.run1.time.push_back(t);
-      runs.run1.displacement.push_back(y);
-      runs.maximum = std::fmax(runs.maximum, y);
-      runs.minimum = std::fmin(runs.minimum, y);
-    }
-    printed([&] { oscillator::drawDisplacementPlot(runs, o.keyword); });
+    printed([&] { oscillator::drawDisplacementPlot(dampedVibration(10.0), o.keyword); });
   }
 
   static detail::State& state() { return detail::state(); }

@@ -1,6 +1,7 @@
 // Legends: the entries the curves record, their layout and the bad input.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "plot_fixture.h"
@@ -86,13 +87,18 @@ TEST_F(LegendTest, BadLegendInputWarns) {
               LEGTXT("x", 101);
               LEGPOS("MIDDLE");
               LEGFRM(-1);
+              LEGXY(100001, 0);  // beyond any page: the box sums would leave the integers
+              LEGXY(0, INT_MAX);
               LEGEND();
             }),
             " <<<< Warning   2: Incorrect parameter in LEGTXT!   (   0)\n"
             " <<<< Warning   2: Incorrect parameter in LEGTXT!   ( 101)\n"
             " <<<< Warning   2: Incorrect parameter in LEGPOS!   (MIDDLE)\n"
             " <<<< Warning   2: Incorrect parameter in LEGFRM!   (  -1)\n"
+            " <<<< Warning   2: Incorrect parameter in LEGXY!   (  100001)\n"
+            " <<<< Warning   2: Incorrect parameter in LEGXY!   (********)\n"
             " <<<< Warning 182: No legend entry of a curve has a text in LEGEND!\n");
+  EXPECT_EQ(detail::state().axis.legend.position, 1);  // the bad corners changed nothing
   curve(2, 0, 0, "LINE");
   LEGTXT("a curve", 1);
   LEGTXT("no curve", 2);

@@ -56,7 +56,7 @@ std::pair<Centre, Centre> seriesCentres(const RgbPicture& p) {
 CommandResult run(const std::string& command) { return runCommand(command + " 2>&1"); }
 
 TEST_F(MeasuredSeriesTest, EveryOutputIsReadAndDrawsTheSeriesAlike) {
-  const std::string tool = std::string(MIRALT_TOOLS_DIR) + "/measured_series ";
+  const std::string example = std::string(MIRALT_TOOLS_DIR) + "/measured_series ";
   struct Case {
     const char* keyword;
     const char* file;
@@ -81,7 +81,7 @@ TEST_F(MeasuredSeriesTest, EveryOutputIsReadAndDrawsTheSeriesAlike) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keyword);
     std::filesystem::remove("x.ppm");
-    const auto made = run(tool + c.keyword + " " + c.file);
+    const auto made = run(example + c.file + " " + c.keyword);
     ASSERT_EQ(made.status, 0) << made.output;
     EXPECT_NE(made.output.find("Warnings: 0 "), std::string::npos) << made.output;
     const auto read = run(c.reader);

@@ -1,6 +1,7 @@
 // Panels: a grid of complete axis systems whose drawings stay apart.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "plot_fixture.h"
@@ -52,10 +53,14 @@ TEST_F(PanelTest, BadPanelsWarnAndKeepTheLayout) {
               PANMRG(-5, 0, 0, 0);
               PANMRG(1400, 1400, 0, 0);
               PANEL(1, 2, 1);
+              // Margins whose sum leaves the integers leave no room either.
+              PANMRG(INT_MAX, INT_MAX, INT_MAX, INT_MAX);
+              PANEL(1, 1, 1);
             }),
             " <<<< Warning   2: Incorrect parameter in PANEL!   (   5)\n"
             " <<<< Warning   2: Incorrect parameter in PANEL!   (   0)\n"
             " <<<< Warning   2: Incorrect parameter in PANMRG!   (  -5)\n"
+            " <<<< Warning 184: Panel too small for its labels, names and title in PANEL!   (   1)\n"
             " <<<< Warning 184: Panel too small for its labels, names and title in PANEL!   (   1)\n");
   EXPECT_EQ(detail::state().axis.nxa, nxa);
   EXPECT_EQ(detail::state().axis.nxl, nxl);
