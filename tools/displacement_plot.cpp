@@ -1,7 +1,8 @@
 // Writes the oscillator's displacement plot for a damped vibration to a plot file.
-// Usage: displacement_plot KEYWORD [DURATION [RASTER_MODE]]
+// Usage: displacement_plot KEYWORD [DURATION [RASTER_MODE [TEXT_MODE]]]
 // KEYWORD is any METAFL output (PNG, PDF, HPGL, PS, SVG, CGM, IPE, ...); DURATION in
-// seconds, default 10; RASTER_MODE "EXACT" or "SMOOTH" goes to RASMOD. The file is named
+// seconds, default 10; RASTER_MODE "EXACT" or "SMOOTH" goes to RASMOD, TEXT_MODE "STROKE"
+// or "FONT" to TXTMOD. The file is named
 // as every plot file of that output.
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +10,8 @@
 #include "damped_vibration.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 4) {
-    std::fprintf(stderr, "usage: %s KEYWORD [DURATION [RASTER_MODE]]\n", argv[0]);
+  if (argc < 2 || argc > 5) {
+    std::fprintf(stderr, "usage: %s KEYWORD [DURATION [RASTER_MODE [TEXT_MODE]]]\n", argv[0]);
     return 2;
   }
   const double duration = argc >= 3 ? std::atof(argv[2]) : 10.0;
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  if (argc == 4) miralt::RASMOD(argv[3]);
+  if (argc >= 4) miralt::RASMOD(argv[3]);
+  if (argc == 5) miralt::TXTMOD(argv[4]);
   oscillator::drawDisplacementPlot(dampedVibration(duration), argv[1]);
   return 0;
 }

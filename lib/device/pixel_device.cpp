@@ -1,6 +1,8 @@
 #include "device/pixel_device.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "core/state.h"
 #include "device/pixel_mapping.h"
@@ -56,6 +58,7 @@ void PixelDevice::draw(float x, float y, int pen) {
 }
 
 void PixelDevice::colour(int value, int /*index*/, Rgb rgb) {
+  colourValue_ = value;
   if (painter_) {
     painter_->colour(rgb.r, rgb.g, rgb.b);
   } else {
@@ -105,6 +108,23 @@ bool PixelDevice::symbol(std::span<const SymbolPart> parts, float x, float y, fl
       parts, toDevice(s, x), toDevice(s, y), s * half,
       [&](int px, int py) { page_->qqvlin(px, py, px, py); },
       [&](const int* px, const int* py, int n) { page_->qqvpol(px, py, n); });
+  return true;
+}
+
+bool PixelDevice::text(const TextRun& run) {
+  const float s = state().device.scale;
+  const float rad = run.angle * std::numbers::pi_v<float> / 180.f;
+  const float tx = run.x + 100.f * std::cos(rad), ty = run.y - 100.f * std::sin(rad);
+  const TextPlace at{static_cast<double>(s) * run.size, toPixel(s, run.x), toPixel(s, run.y),
+                     toPixel(s, tx), toPixel(s, ty)};
+  _cairo_font_face* face = fonts_.face(run.font->file, run.font->index);
+  if (painter_) {
+    painter_->text(face, run.utf8, at);
+    return true;
+  }
+  // Whole pixels in the current colour, as the exact lines are drawn.
+  textSpans(face, run.utf8, at, page_->width(), page_->height(), spans_);
+  for (const PixelSpan& p : spans_) page_->qqvfll(p.x1, p.y, p.x2 - p.x1 + 1, 1, colourValue_);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "device/device.h"
+#include "device/platform/cairo_text.h"
 #include "device/platform/smooth_painter.h"
 
 namespace miralt::detail {
@@ -20,13 +21,13 @@ class PixelDevice : public Device {
   bool fillPolygon(const float* x, const float* y, int n) override;
   // Exact pages draw symbols pixel by pixel; smooth ones leave them to lines and fills.
   bool symbol(std::span<const SymbolPart> parts, float x, float y, float half) override;
+  // Real text: antialiased on smooth pages, in whole pixels on exact ones.
+  FontSource fontSource() const override { return FontSource::System; }
+  bool text(const TextRun& run) override;
   void clip(int x1, int y1, int x2, int y2, bool on) override;
   void erase() override;
   // The page with everything drawn so far.
   RasterBuffer* raster() override;
-
-  // The painter of a smooth page (null on an exact one), for drawing of other kinds.
-  SmoothPainter* painter() { return painter_.get(); }
 
  protected:
   // Draws on this page from now on (null: on none); smoothly when it is a smooth buffer.
@@ -41,6 +42,9 @@ class PixelDevice : public Device {
   float thinWidth_ = 1.f;  // the thinnest smooth line in plot units
   std::vector<int> polygonX_, polygonY_;
   std::vector<double> polygonXY_;
+  int colourValue_ = 0;  // the current colour, as QQSCLR gave it
+  CairoFontFaces fonts_;
+  std::vector<PixelSpan> spans_;
 };
 
 // The depth of the page buffer for the window and the raster outputs: 32 (smooth) when

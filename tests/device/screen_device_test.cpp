@@ -12,10 +12,12 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "device/device_fixture.h"
 #include "device/platform/raster_buffer.h"
 #include "support/command.h"
+#include "text/font_faces.h"
 
 // Last: Xlib's macros must not meet the headers above.
 #include <X11/Xlib.h>
@@ -86,6 +88,28 @@ class Observer {
       if (!image) continue;
       const unsigned long v = XGetPixel(image, 0, 0);
       rgb = ((v & image->red_mask) >> 16) << 16 | ((v & image->green_mask) >> 8) << 8 | (v & image->blue_mask);
+      XDestroyImage(image);
+    }
+    return rgb;
+  }
+
+  // The pixels of a w x h region from (x, y) as 0xRRGGBB, row by row, once they equal
+  // `expected` (the window paints when it waits), or as they are after 10 seconds.
+  std::vector<unsigned long> region(::Window w, int x, int y, int width, int height,
+                                    const std::vector<unsigned long>& expected) {
+    std::vector<unsigned long> rgb;
+    for (auto until = std::chrono::steady_clock::now() + 10s;
+         rgb != expected && std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(20ms)) {
+      XImage* image = XGetImage(display_, w, x, y, static_cast<unsigned>(width),
+                                static_cast<unsigned>(height), AllPlanes, ZPixmap);
+      if (!image) continue;
+      rgb.clear();
+      for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) {
+          const unsigned long v = XGetPixel(image, i, j);
+          rgb.push_back(((v & image->red_mask) >> 16) << 16 | ((v & image->green_mask) >> 8) << 8 |
+                        (v & image->blue_mask));
+        }
       XDestroyImage(image);
     }
     return rgb;
@@ -178,7 +202,8 @@ TEST_F(ScreenDeviceTest, WindowShowsThePageAndClosesAsTheUserClosesIt) {
   }
 }
 
-// A smooth window shows its antialiased page and paints it afresh when uncovered.
+// A smooth window shows its antialiased page, real text included, and paints it afresh
+// when uncovered.
 TEST_F(ScreenDeviceTest, SmoothWindowShowsItsAntialiasedPage) {
   Observer observer;
   ASSERT_NE(observer.display(), nullptr);
@@ -192,10 +217,29 @@ TEST_F(ScreenDeviceTest, SmoothWindowShowsItsAntialiasedPage) {
   EXPECT_GT(edge, 20);
   EXPECT_LT(edge, 235);
   const unsigned long shown = static_cast<unsigned long>(edge) << 16;
+
+  ASSERT_EQ(screen.fontSource(), FontSource::System);
+  const FontFace* face = fontFaces().find("sans-serif");
+  ASSERT_NE(face, nullptr);
+  screen.colour(0x01FFFFFF, -1, {255, 255, 255});
+  // About 23 pixels to the em, the baseline from pixel (86, 115).
+  ASSERT_TRUE(screen.text({"Damped \xCE\xB1", &face->font(), 300.f, 400.f, 80.f, 0.f}));
+  const int x = 80, y = 80, width = 200, height = 50;
+  std::vector<unsigned long> text;
+  int ink = 0;
+  for (int j = 0; j < height; ++j)
+    for (int i = 0; i < width; ++i) {
+      const unsigned long v = static_cast<unsigned long>(screen.raster()->qqvrpx(x + i, y + j, 1));
+      text.push_back((v & 0xFF) << 16 | (v & 0xFF00) | (v >> 16 & 0xFF));  // from 0x01BBGGRR
+      ink += (v & 0xFF) > 128;
+    }
+  EXPECT_GT(ink, 150);
+
   auto finished = std::async(std::launch::async, [&] { return screen.finish(); });
   const ::Window w = observer.find("MIRALT");
   ASSERT_NE(w, 0u);
   EXPECT_EQ(observer.pixel(w, 400, 286, shown), shown);
+  EXPECT_TRUE(observer.region(w, x, y, width, height, text) == text);
   observer.coverAndUncover(w);
   EXPECT_EQ(observer.pixel(w, 400, 286, shown), shown);
   observer.sendDelete(w);

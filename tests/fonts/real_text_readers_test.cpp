@@ -1,11 +1,14 @@
-// Real text in PDF, SVG and PostScript files, judged by the readers people use on them.
+// Real text in PDF, SVG and PostScript files, judged by the readers people use on them, and
+// on smooth pixel pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../../tools/damped_vibration.h"
 #include "core/state.h"
@@ -24,6 +27,7 @@ struct Output {
   std::string textReader;  // prints the text that the file holds; F stands for the file
   std::string renderer;    // writes the page as x.ppm
   float pixelsPerUnit;     // of the rendering, per plot unit
+  const char* rasterMode = nullptr;  // for RASMOD
 };
 
 const Output kOutputs[] = {
@@ -35,6 +39,10 @@ const Output kOutputs[] = {
      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=ppmraw -r150 -sOutputFile=x.ppm F",
      150.f / 72.f * 2.f * 72.f / 508.f},
 };
+
+// Rasters hold no text to read, only its pixels.
+const Output kPngs[] = {{"PNG", "MIRALT.PNG", "", "convert F x.ppm", 853.f / 2969.f, "SMOOTH"},
+                        {"PNG", "MIRALT.PNG", "", "convert F x.ppm", 853.f / 2969.f, "EXACT"}};
 
 std::string withFile(std::string command, const Output& o) {
   for (std::size_t at; (at = command.find(" F")) != std::string::npos;)
@@ -48,6 +56,7 @@ class RealTextReadersTest : public LibraryTest {
     state() = detail::State{};
     std::filesystem::remove(o.file);
     if (font) TXTMOD("FONT");
+    if (o.rasterMode) RASMOD(o.rasterMode);
     printed([&] { oscillator::drawDisplacementPlot(dampedVibration(10.0), o.keyword); });
   }
 
@@ -83,12 +92,17 @@ struct Ink {
   bool any = false;
 };
 
-Ink inkCentre(const RgbPicture& p, float pixelsPerUnit) {
+// Pixels from (x0, y0) to below and right of (x1, y1).
+struct Region {
+  int x0, y0, x1, y1;
+};
+
+Ink inkCentre(const RgbPicture& p, float pixelsPerUnit, Region r = {0, 0, 1 << 20, 1 << 20}) {
   int x0 = p.width, x1 = -1, y0 = p.height, y1 = -1;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) {
+  for (int y = r.y0; y < std::min(r.y1, p.height); ++y)
+    for (int x = r.x0; x < std::min(r.x1, p.width); ++x) {
       const std::uint8_t* c = p.at(x, y);
-      if (c[0] + c[1] + c[2] < 3 * 128) {
+      if (std::max({c[0], c[1], c[2]}) < 128) {  // grey or black, not the red curve
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
       }
     }
@@ -104,14 +118,15 @@ TEST_F(RealTextReadersTest, RealTextStandsWhereTheStrokesStood) {
     int angle;
   };
   const Text texts[] = {{"Damped Vibration", 0}, {"-1.0", 0}, {"Displacement", 90}};
-  for (const Output& o : kOutputs) {
+  for (const Output& o : {kOutputs[0], kOutputs[1], kOutputs[2], kPngs[0], kPngs[1]}) {
     for (const Text& t : texts) {
-      SCOPED_TRACE(std::string(o.keyword) + " " + t.text);
+      SCOPED_TRACE(std::string(o.keyword) + " " + (o.rasterMode ? o.rasterMode : "") + " " + t.text);
       Ink centre[2];
       for (int font = 0; font < 2; ++font) {
         state() = detail::State{};
         std::filesystem::remove(o.file);
         if (font) TXTMOD("FONT");
+        if (o.rasterMode) RASMOD(o.rasterMode);
         METAFL(o.keyword);
         SCRMOD("REVERS");
         printed(MIRINI);
@@ -129,6 +144,94 @@ TEST_F(RealTextReadersTest, RealTextStandsWhereTheStrokesStood) {
       }
       EXPECT_NEAR(centre[1].x, centre[0].x, 6.f);
       EXPECT_NEAR(centre[1].y, centre[0].y, 6.f);
+    }
+  }
+}
+
+// The displacement plot on smooth and exact PNGs: its texts where the stroke text stood and
+// where the PDF's real text stands.
+TEST_F(RealTextReadersTest, PngsPlaceThePlotsTextWhereTheStrokesStood) {
+  // Regions of the page in plot units that hold one text each and no axis line, tick or grid.
+  const struct {
+    const char* text;
+    Region region;
+    bool acrossMoves;  // sideways, by the width of the labels beside it
+  } texts[] = {{"title", {940, 52, 1775, 191}, false},        {"x name", {1114, 1511, 1601, 1618}, false},
+               {"y name", {87, 592, 216, 1114}, true},        {"label -1.0", {157, 1149, 324, 1239}, false},
+               {"label 3.0", {157, 230, 324, 313}, false},    {"label 10", {2262, 1462, 2437, 1531}, false}};
+  auto render = [this](const Output& o, bool font) {
+    plot(o, font);
+    EXPECT_EQ(runCommand(withFile(o.renderer, o)).status, 0);
+    return readPpm("x.ppm");
+  };
+  auto inkIn = [](const RgbPicture& p, const Output& o, const Region& r) {
+    const float s = o.pixelsPerUnit;
+    const Ink ink = inkCentre(p, s, {static_cast<int>(r.x0 * s), static_cast<int>(r.y0 * s),
+                                     static_cast<int>(r.x1 * s), static_cast<int>(r.y1 * s)});
+    EXPECT_TRUE(ink.any);
+    return ink;
+  };
+  const RgbPicture pdf = render(kOutputs[0], true);
+  for (const Output& png : kPngs) {
+    const RgbPicture stroke = render(png, false), font = render(png, true);
+    for (const auto& t : texts) {
+      SCOPED_TRACE(std::string(png.rasterMode) + " " + t.text);
+      const Ink s = inkIn(stroke, png, t.region), f = inkIn(font, png, t.region),
+                p = inkIn(pdf, kOutputs[0], t.region);
+      if (!t.acrossMoves) {
+        EXPECT_NEAR(f.x, s.x, 6.f);
+      }
+      EXPECT_NEAR(f.y, s.y, 6.f);
+      // Within a pixel of the PNG (3.5 plot units), beyond the hinting's small moves.
+      EXPECT_NEAR(f.x, p.x, 4.f);
+      EXPECT_NEAR(f.y, p.y, 4.f);
+    }
+  }
+}
+
+// Characters beyond ASCII drawn on smooth and exact pages from the font's own glyphs: ink,
+// no warning, and not the empty boxes of characters the font lacks.
+TEST_F(RealTextReadersTest, PixelPagesDrawTheGlyphsOfUtf8Text) {
+  auto draw = [this](const char* mode, const std::string& text, std::string& console) {
+    state() = detail::State{};
+    std::filesystem::remove("MIRALT.PPM");
+    TXTMOD("FONT");
+    RASMOD(mode);
+    METAFL("PPM");
+    SCRMOD("REVERS");
+    console = printed([&] {
+      MIRINI();
+      HEIGHT(80);
+      MESSAG(text.c_str(), 300, 300);
+      MIRFIN();
+    });
+    std::set<int> inked;
+    const RgbPicture p = readPpm("MIRALT.PPM");
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x)
+        if (p.at(x, y)[0] < 128) inked.insert(y * p.width + x);
+    return inked;
+  };
+  const char* lacking = "\xEE\x80\x80";  // U+E000, in no font
+  const struct {
+    const char* text;
+    int characters;
+  } texts[] = {{"20 \xC2\xB0""C", 5}, {"\xC2\xB5m", 2}, {"\xCE\xB1\xCE\xB2\xCE\xB3", 3},
+               {"\xC2\xB1", 1}};
+  for (const char* mode : {"SMOOTH", "EXACT"}) {
+    for (const auto& t : texts) {
+      SCOPED_TRACE(std::string(mode) + " " + t.text);
+      std::string console, boxConsole, boxes;
+      for (int i = 0; i < t.characters; ++i) boxes += lacking;
+      const std::set<int> glyphs = draw(mode, t.text, console);
+      const std::set<int> box = draw(mode, boxes, boxConsole);
+      EXPECT_EQ(console.find("No glyph"), std::string::npos) << console;
+      EXPECT_NE(boxConsole.find("No glyph for U+E000"), std::string::npos) << boxConsole;
+      ASSERT_GT(glyphs.size(), 20u);
+      std::vector<int> shared;
+      std::set_intersection(glyphs.begin(), glyphs.end(), box.begin(), box.end(),
+                            std::back_inserter(shared));
+      EXPECT_LT(shared.size(), glyphs.size() / 2) << "drawn as boxes";
     }
   }
 }

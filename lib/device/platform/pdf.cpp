@@ -1,12 +1,13 @@
 #include "device/platform/pdf.h"
 
-#include <cairo-ft.h>
+#include "device/platform/cairo_text.h"
+
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -38,12 +39,6 @@ struct StraightRun {
   double reach = 0.0;          // farthest distance from the start so far
 };
 
-struct PdfFont {
-  std::string file;
-  int index;
-  cairo_font_face_t* face;
-};
-
 }  // namespace
 
 struct PdfDocument::Content {
@@ -58,7 +53,7 @@ struct PdfDocument::Content {
   double clipX = 0.0, clipY = 0.0, clipX2 = 0.0, clipY2 = 0.0;
   int clipCorners = 0;  // corners given since the last kPdfClip
   StraightRun run;
-  std::vector<PdfFont> fonts;  // faces of the text so far
+  std::unique_ptr<CairoFontFaces> fonts;  // faces of the text so far
 };
 
 namespace {
@@ -149,7 +144,6 @@ void emitDraw(Content& d, double x, double y) {
 void closeDocument(Content& d) {
   if (d.cr) cairo_destroy(d.cr);
   if (d.surface) cairo_surface_destroy(d.surface);
-  for (PdfFont& f : d.fonts) cairo_font_face_destroy(f.face);
   d = Content{};
 }
 
@@ -168,18 +162,6 @@ void applyClip(Content& d) {
     cairo_clip(d.cr);
   }
   d.clipCorners = 0;
-}
-
-cairo_font_face_t* fontFace(Content& d, const std::string& file, int index) {
-  for (const PdfFont& f : d.fonts)
-    if (f.file == file && f.index == index) return f.face;
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file.c_str()));
-  FcPatternAddInteger(pattern, FC_INDEX, index);
-  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(pattern);
-  FcPatternDestroy(pattern);
-  d.fonts.push_back({file, index, face});
-  return face;
 }
 
 }  // namespace
@@ -356,18 +338,9 @@ void PdfDocument::qqpdf8(std::string_view utf8, const std::string& file, int ind
   // Upright glyphs on the page: the sheet's turn goes into the direction only.
   cairo_user_to_device(d.cr, &x, &y);
   cairo_user_to_device(d.cr, &tx, &ty);
-  cairo_save(d.cr);
-  cairo_identity_matrix(d.cr);
-  cairo_translate(d.cr, x, y);
-  cairo_rotate(d.cr, std::atan2(ty - y, tx - x));
-  cairo_set_font_face(d.cr, fontFace(d, file, index));
-  cairo_set_font_size(d.cr, size);
+  if (!d.fonts) d.fonts = std::make_unique<CairoFontFaces>();
   cairo_set_source_rgb(d.cr, d.line[0], d.line[1], d.line[2]);
-  cairo_move_to(d.cr, 0.0, 0.0);
-  const std::string text(utf8);
-  cairo_show_text(d.cr, text.c_str());
-  cairo_new_path(d.cr);
-  cairo_restore(d.cr);
+  showText(d.cr, d.fonts->face(file, index), utf8, {size, x, y, tx, ty});
 }
 
 }  // namespace miralt::detail

@@ -37,6 +37,14 @@ SmoothPainter::SmoothPainter(RasterBuffer& page) : page_(page) {
   cairo_set_line_cap(cr_, cairoCap(style_.cap));
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_miter_limit(cr_, style_.mitreLimit);
+  // Glyphs advance by the unhinted widths the text was measured with; grey coverage only,
+  // as the pixels may go to any file.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_set_font_options(cr_, options);
+  cairo_font_options_destroy(options);
 }
 
 SmoothPainter::~SmoothPainter() {
@@ -176,11 +184,11 @@ void SmoothPainter::settle() {
   touched_ = true;
 }
 
-cairo_t* SmoothPainter::context() {
-  if (!ready()) return nullptr;
+void SmoothPainter::text(cairo_font_face_t* face, std::string_view utf8, const TextPlace& at) {
+  if (!ready()) return;
   strokePending();
   begin();
-  return cr_;
+  showText(cr_, face, utf8, at);
 }
 
 }  // namespace miralt::detail

@@ -9,6 +9,9 @@
 // is settled. Points closer than a twentieth of a pixel to the last one drawn are merged:
 // dense curves cost what lands on the page.
 #include <cstdint>
+#include <string_view>
+
+#include "device/platform/cairo_text.h"
 
 struct _cairo;
 struct _cairo_surface;
@@ -57,9 +60,8 @@ class SmoothPainter {
   // painter takes any direct writes into account before it draws again.
   void settle();
 
-  // For drawing of other kinds (text in real fonts), after what is pending. Callers leave
-  // the context's state as they found it (cairo_save and cairo_restore).
-  _cairo* context();
+  // UTF-8 text in the current colour, antialiased.
+  void text(_cairo_font_face* face, std::string_view utf8, const TextPlace& at);
 
  private:
   void begin();          // before cairo draws: takes direct writes into account
