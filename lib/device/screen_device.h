@@ -2,12 +2,14 @@
 // The screen outputs: a window on the X display showing the page. Without a display the
 // page goes to a PNG file instead, and the program carries on.
 #include "device/pixel_device.h"
+#include "device/platform/window.h"
 
 namespace miralt::detail {
 
 class ScreenDevice : public PixelDevice {
  public:
   explicit ScreenDevice(int code) : code_(code) {}
+  ~ScreenDevice() override { drawOn(nullptr); }
 
   bool start() override;
   void flush() override;
@@ -16,6 +18,7 @@ class ScreenDevice : public PixelDevice {
 
  private:
   int code_;
+  ScreenWindow window_;
   bool shown_ = false;  // false: no display, the page becomes a PNG file
 };
 
