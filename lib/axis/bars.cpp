@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "axis/bars_union.h"
 #include "axis/clipping.h"
 #include "axis/scaling.h"
+#include "core/allocation.h"
 #include "core/level.h"
 #include "core/state.h"
 #include "core/warnings.h"
@@ -30,25 +33,56 @@ float automaticWidth(const float* pos, int n, int iax) {
   return 0.8f * spacing;
 }
 
-// The bar between two plot corners, cut to the clipping window so that device fills,
-// which do not clip everywhere, stay inside it too.
-void drawBar(float x0, float y0, float x1, float y1) {
+// A bar between two plot corners as given.
+struct Bar {
+  float x0, y0, x1, y1;
+};
+
+// The clipping window in the coordinates of the bars (before the page-origin shift).
+BarRect windowOfBars() {
   const LineState& l = state().line;
   const PageState& p = state().page;
   const float sx = p.originShiftX, sy = p.originShiftY;
-  const float left = std::max(std::min(x0, x1), static_cast<float>(l.clipXmin) - sx);
-  const float right = std::min(std::max(x0, x1), static_cast<float>(l.clipXmax) - sx);
-  const float top = std::max(std::min(y0, y1), static_cast<float>(l.clipYmin) - sy);
-  const float bottom = std::min(std::max(y0, y1), static_cast<float>(l.clipYmax) - sy);
-  if (left > right || top > bottom) return;
-  const float xs[] = {left, right, right, left}, ys[] = {top, top, bottom, bottom};
+  return {static_cast<float>(l.clipXmin) - sx, static_cast<float>(l.clipYmin) - sy,
+          static_cast<float>(l.clipXmax) - sx, static_cast<float>(l.clipYmax) - sy};
+}
+
+// The bar cut to the window, so that device fills, which do not clip everywhere, stay
+// inside it too; false when nothing is left.
+bool cutToWindow(const Bar& b, const BarRect& w, BarRect& cut) {
+  cut.left = std::max(std::min(b.x0, b.x1), w.left);
+  cut.right = std::min(std::max(b.x0, b.x1), w.right);
+  cut.top = std::max(std::min(b.y0, b.y1), w.top);
+  cut.bottom = std::min(std::max(b.y0, b.y1), w.bottom);
+  return cut.left <= cut.right && cut.top <= cut.bottom;
+}
+
+// A bar narrower than its outline's width shows nothing of its fill.
+bool hiddenByOutline(const BarRect& r) {
+  const float outline = std::max(1.f, static_cast<float>(state().line.givenWidth));
+  return std::min(r.right - r.left, r.bottom - r.top) < outline;
+}
+
+void fillBar(const BarRect& r) {
+  const float xs[] = {r.left, r.right, r.right, r.left}, ys[] = {r.top, r.top, r.bottom, r.bottom};
   DAREAF(xs, ys, 4);
-  // The outline is drawn uncut: the pipeline clips it where the bar leaves the window.
-  STRTQQ(x0, y0);
-  CONNQQ(x1, y0);
-  CONNQQ(x1, y1);
-  CONNQQ(x0, y1);
-  CONNQQ(x0, y0);
+}
+
+// The outline is drawn uncut: the pipeline clips it where the bar leaves the window.
+void outlineBar(const Bar& b) {
+  STRTQQ(b.x0, b.y0);
+  CONNQQ(b.x1, b.y0);
+  CONNQQ(b.x1, b.y1);
+  CONNQQ(b.x0, b.y1);
+  CONNQQ(b.x0, b.y0);
+}
+
+// Bars that overlap and together reach across the window many times are filled as one
+// region: filled one by one they would cost as often as they cover the page.
+bool fillAsOne(const std::vector<BarRect>& fills, const BarRect& w) {
+  double reach = 0.0;
+  for (const BarRect& r : fills) reach += r.right - r.left + r.bottom - r.top;
+  return reach > 4.0 * (w.right - w.left + w.bottom - w.top) && anyOverlap(fills);
 }
 
 }  // namespace
@@ -62,29 +96,48 @@ using namespace detail;
 void BARS(const float* xray, const float* y1ray, const float* y2ray, int n) {
   if (JQQLEV(2, 3, "BARS") != 0) return;
   if (n <= 0) return WARNIN(2);
-  const BarState& b = state().line.bars;
-  const int along = b.horizontal ? 1 : 0;  // the axis of the bar positions
+  const BarState& settings = state().line.bars;
+  const int along = settings.horizontal ? 1 : 0;  // the axis of the bar positions
   if (JQQLGX(xray, n, along + 1) != 0) return;
-  const float half = (b.width > 0.f ? b.width : automaticWidth(xray, n, along)) / 2.f;
+  const float half =
+      (settings.width > 0.f ? settings.width : automaticWidth(xray, n, along)) / 2.f;
   int skipped = 0;
+  std::vector<Bar> bars;
+  if (!resizeOrWarn(bars, static_cast<std::size_t>(n))) return;
   SCLPAX(0);
+  std::size_t kept = 0;
+  for (int i = 0; i < n; ++i) {
+    const float x = xray[i], y1 = y1ray[i], y2 = y2ray[i];
+    if (!std::isfinite(x) || !std::isfinite(y1) || !std::isfinite(y2)) {
+      ++skipped;
+      continue;
+    }
+    Bar& b = bars[kept++];
+    if (along == 0) {
+      markPoint(x - half, y1, b.x0, b.y0);
+      markPoint(x + half, y2, b.x1, b.y1);
+    } else {
+      markPoint(y1, x - half, b.x0, b.y0);
+      markPoint(y2, x + half, b.x1, b.y1);
+    }
+  }
+  bars.resize(kept);
   {
     const SolidLines solid;
-    for (int i = 0; i < n; ++i) {
-      const float x = xray[i], y1 = y1ray[i], y2 = y2ray[i];
-      if (!std::isfinite(x) || !std::isfinite(y1) || !std::isfinite(y2)) {
-        ++skipped;
-        continue;
-      }
-      float x0, py0, x1, py1;
-      if (along == 0) {
-        markPoint(x - half, y1, x0, py0);
-        markPoint(x + half, y2, x1, py1);
-      } else {
-        markPoint(y1, x - half, x0, py0);
-        markPoint(y2, x + half, x1, py1);
-      }
-      drawBar(x0, py0, x1, py1);
+    const BarRect window = windowOfBars();
+    std::vector<BarRect> fills;
+    if (!resizeOrWarn(fills, bars.size())) return SCLPAX(1);
+    std::size_t filled = 0;
+    BarRect cut;
+    for (const Bar& b : bars)
+      if (cutToWindow(b, window, cut) && !hiddenByOutline(cut)) fills[filled++] = cut;
+    fills.resize(filled);
+    const bool asOne = fillAsOne(fills, window);
+    if (asOne) fillUnion(fills, window);
+    for (const Bar& b : bars) {
+      if (!cutToWindow(b, window, cut)) continue;
+      if (!asOne && !hiddenByOutline(cut)) fillBar(cut);
+      outlineBar(b);
     }
   }
   SCLPAX(1);

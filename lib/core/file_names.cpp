@@ -14,6 +14,16 @@ bool fileExists(const std::string& name) {
   return std::filesystem::exists(name, ec);
 }
 
+bool isPlotFileName(const std::string& name) {
+  const DeviceState& d = state().device;
+  if (d.plotFileNameGiven == 0 && state().core.level == 0) return false;
+  const std::filesystem::path plot(d.plotFileName), candidate(name);
+  if (plot.empty() || candidate.empty()) return false;
+  if (plot.lexically_normal() == candidate.lexically_normal()) return true;
+  std::error_code ec;
+  return std::filesystem::equivalent(plot, candidate, ec) && !ec;
+}
+
 int settleFileName(std::string& name, int fileMode) {
   name = std::string(trimmed(name));
   if (fileMode == 1) {

@@ -10,4 +10,8 @@ int settleFileName(std::string& name, int fileMode);
 
 bool fileExists(const std::string& name);
 
+// Whether name is the plot file's: the name SETFIL gave or MIRINI settled, spelt alike or
+// the same file on disk.
+bool isPlotFileName(const std::string& name);
+
 }  // namespace miralt::detail

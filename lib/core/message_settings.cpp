@@ -1,5 +1,6 @@
 // Setters of the run's message settings: warnings, the error file, the protocol and the
 // scaling check. They work at any level and hold until changed.
+#include "core/file_names.h"
 #include "core/level.h"
 #include "core/run_settings.h"
 #include "core/state.h"
@@ -31,6 +32,8 @@ void ERRFIL(std::string_view cfile, std::string_view cmode) {
   if (JQQLEV(0, 3, "ERRFIL") != 0) return;
   const std::string_view name = trimmed(cfile);
   if (name.empty() || name.size() > 256) return WARNC1(2, cfile);
+  // Warnings and the protocol written into the plot would spoil it.
+  if (isPlotFileName(std::string(name))) return WARNC1(37, name);
   const int i = JQQIND("NEW +APPE", 2, cmode);
   if (i == 0) return;
   state().run.errorFileName = name;

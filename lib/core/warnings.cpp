@@ -136,6 +136,7 @@ bool openErrorFile() {
   const RunSettings& run = state().run;
   std::string name(trimmed(run.errorFileName));
   if (name.empty()) name = "miralt.err";
+  if (isPlotFileName(name)) return false;  // named so by SETFIL after ERRFIL: keep the plot whole
   const char* how = "w";
   if (run.errorFileAppend == 1) {
     if (fileExists(name)) how = "a";

@@ -30,8 +30,14 @@ struct Box {
   float xmin, ymin, xmax, ymax;
   bool contains(float x, float y) const { return x >= xmin && x <= xmax && y >= ymin && y <= ymax; }
 };
+// The working memory of clipPolygon, for callers that clip many polygons.
+struct PolygonScratch {
+  std::vector<float> x, y;
+};
 // The polygon of n points cut to the box (Sutherland-Hodgman): inside the box it covers the
 // same points with the same winding. Fewer than 3 points when nothing is left.
+void clipPolygon(const float* xray, const float* yray, int n, const Box& box,
+                 std::vector<float>& x, std::vector<float>& y, PolygonScratch& scratch);
 void clipPolygon(const float* xray, const float* yray, int n, const Box& box,
                  std::vector<float>& x, std::vector<float>& y);
 // Turns n points about the origin by the angle with the given sine and cosine.

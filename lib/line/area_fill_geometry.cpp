@@ -27,9 +27,16 @@ void GKSORT(const float* values, int n, int* order) {
 
 void clipPolygon(const float* xray, const float* yray, int n, const Box& box,
                  std::vector<float>& x, std::vector<float>& y) {
+  PolygonScratch scratch;
+  clipPolygon(xray, yray, n, box, x, y, scratch);
+}
+
+void clipPolygon(const float* xray, const float* yray, int n, const Box& box,
+                 std::vector<float>& x, std::vector<float>& y, PolygonScratch& scratch) {
   x.assign(xray, xray + n);
   y.assign(yray, yray + n);
-  std::vector<float> inX, inY;
+  std::vector<float>& inX = scratch.x;
+  std::vector<float>& inY = scratch.y;
   // One pass per edge: the side that is kept, as a signed distance from the edge.
   const auto pass = [&](auto distance) {
     inX.swap(x), inY.swap(y);

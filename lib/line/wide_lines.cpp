@@ -1,12 +1,15 @@
 #include "line/wide_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/state.h"
 #include "device/device.h"
 #include "device/primitives.h"
+#include "line/area_fill.h"
 #include "line/geometry.h"
 #include "line/pipeline.h"
 
@@ -16,6 +19,56 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kOutlineStep = 1.5f;  // between neighbouring outlines, in units of 1/r
+// Lines needing more outlines than this are filled inside their two outermost outlines
+// where the output fills polygons: the outlines' cost grows with the width.
+constexpr int kMostOutlines = 64;
+constexpr int kMostArcPoints = 1024;  // of a filled round end
+
+// Whether the disc around (x, y) of radius r misses the rectangular window.
+bool discMissesWindow(const LineState& l, float x, float y, float r) {
+  if (l.circleClip) return false;
+  const float dx = std::fmax(std::fmax(static_cast<float>(l.clipXmin) - x, x - static_cast<float>(l.clipXmax)), 0.f);
+  const float dy = std::fmax(std::fmax(static_cast<float>(l.clipYmin) - y, y - static_cast<float>(l.clipYmax)), 0.f);
+  return std::hypot(dx, dy) > r + 1.f;
+}
+
+// The filled inside of a wide line: convex pieces cut to the window and handed to the
+// output's polygon fill.
+class CoreFill {
+ public:
+  explicit CoreFill(const LineState& l)
+      : window_{static_cast<float>(l.clipXmin), static_cast<float>(l.clipYmin),
+                static_cast<float>(l.clipXmax), static_cast<float>(l.clipYmax)} {}
+
+  void add(float px, float py) { x_.push_back(px), y_.push_back(py); }
+  // Fills the points added since the last piece; false when the output cannot fill.
+  bool piece() {
+    bool filled = true;
+    if (x_.size() >= 3) {
+      const float* px = x_.data();
+      const float* py = y_.data();
+      int n = static_cast<int>(x_.size());
+      if (!inside()) {
+        clipPolygon(px, py, n, window_, cutX_, cutY_, scratch_);
+        px = cutX_.data(), py = cutY_.data(), n = static_cast<int>(cutX_.size());
+      }
+      Device* device = state().device.device.get();
+      if (n >= 3) filled = device && device->fillPolygon(px, py, n);
+    }
+    x_.clear(), y_.clear();
+    return filled;
+  }
+
+ private:
+  bool inside() const {
+    for (std::size_t i = 0; i < x_.size(); ++i)
+      if (!window_.contains(x_[i], y_[i])) return false;
+    return true;
+  }
+  Box window_;
+  std::vector<float> x_, y_, cutX_, cutY_;
+  PolygonScratch scratch_;
+};
 
 // A chain of clipped pieces: each piece starts where the previous one ended.
 struct Pen {
@@ -158,6 +211,55 @@ struct Outline {
     return reach;
   }
 
+  // Fills everything within d of the line: a piece per segment, per join and per round
+  // end. False when the output has no polygon fill (nothing was drawn then).
+  bool fillCore(float d, const LineState& l) const {
+    CoreFill fill(l);
+    const bool closed = this->closed();
+    const int last = segments() - 1, end = points - 1;
+    for (int s = 0; s <= last; ++s) {
+      const float ext0 = s == 0 && !closed && capMode == 2 && !startJoined ? halfWidth : 0.f;
+      const float ext1 = s == last && !closed && capMode == 2 && !endJoined ? halfWidth : 0.f;
+      const float bx = -ext0 * cosA[s], by = ext0 * sinA[s];
+      const float ex = ext1 * cosA[s], ey = -ext1 * sinA[s];
+      fill.add(offX(s, s, d) + bx, offY(s, s, d) + by);
+      fill.add(offX(s + 1, s, d) + ex, offY(s + 1, s, d) + ey);
+      fill.add(offX(s + 1, s, -d) + ex, offY(s + 1, s, -d) + ey);
+      fill.add(offX(s, s, -d) + bx, offY(s, s, -d) + by);
+      if (!fill.piece()) return false;
+    }
+    for (int i = closed ? 0 : 1; i < (closed ? segments() : end); ++i) {
+      const int s1 = i == 0 ? last : i - 1;
+      for (int side : {1, -1}) {
+        const float sd = static_cast<float>(side) * d;
+        float px[2], py[2];
+        const int k = join(i, side, d, true, px, py);
+        fill.add(x[i], y[i]);
+        if (k == 1) fill.add(offX(i, s1, sd), offY(i, s1, sd));  // a bevel starts there
+        for (int j = 0; j < k; ++j) fill.add(px[j], py[j]);
+        if (k == 1) fill.add(offX(i, i, sd), offY(i, i, sd));
+        fill.piece();
+      }
+    }
+    if (closed) return true;
+    if (startJoined || capMode == 1) roundEnd(fill, 0, 0, false, d);
+    if (endJoined || capMode == 1) roundEnd(fill, end, last, true, d);
+    return true;
+  }
+
+  // The half disc of radius d beyond point i of segment s, forward or backward.
+  void roundEnd(CoreFill& fill, int i, int s, bool forward, float d) const {
+    const float a = forward ? angle[s] : angle[s] + kPi, first = forward ? d : -d;
+    const int n = std::min(static_cast<int>(d * kPi / 2.5f), kMostArcPoints);
+    fill.add(offX(i, s, first), offY(i, s, first));
+    for (int k = 1; k <= n; ++k) {
+      const float t = a + kPi / 2 - static_cast<float>(k) * kPi / static_cast<float>(n + 1);
+      fill.add(x[i] + d * std::cos(t), y[i] - d * std::sin(t));
+    }
+    fill.add(offX(i, s, -first), offY(i, s, -first));
+    fill.piece();
+  }
+
   // Projecting ends: the centre line itself reaches out to the square end too.
   void centreExtensions() const {
     const int last = segments() - 1, end = points - 1;
@@ -178,6 +280,11 @@ struct Outline {
 void QQLCAP(float x, float y, float r, float a, float& xout, float& yout) {
   const int n = static_cast<int>(r * kPi / 2.5f);
   if (n < 3) return;
+  if (discMissesWindow(state().line, x, y, r)) {  // every arc step would be clipped away
+    const float t = a + kPi / 2 - static_cast<float>(n) * kPi / static_cast<float>(n + 1);
+    xout = x + r * std::cos(t), yout = y - r * std::sin(t);
+    return;
+  }
   for (int k = 1; k <= n; ++k) {
     const float t = a + kPi / 2 - static_cast<float>(k) * kPi / static_cast<float>(n + 1);
     const float px = x + r * std::cos(t), py = y - r * std::sin(t);
@@ -245,7 +352,15 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
   const bool closed = o.closed();
   // A line wider than the window needs no outlines beyond the one that covers it all.
   const float last = std::fmin(o.halfWidth, o.windowReach(l) + step);
-  for (int k = 1;; ++k) {
+  int first = 1;
+  const float outlines = std::ceil(o.halfWidth / step);
+  if (outlines > static_cast<float>(kMostOutlines) && !l.circleClip) {
+    const int inner = static_cast<int>(outlines) - 1;  // the outermost two stay outlines
+    if (o.fillCore(step * static_cast<float>(inner), l)) first = inner;
+  }
+  // Outlines of a filled line may all lie beyond the window.
+  const bool outlinesShow = first == 1 || step * static_cast<float>(first) <= last;
+  for (int k = first; outlinesShow; ++k) {
     const float d = std::fmin(step * static_cast<float>(k), o.halfWidth);
     if (closed) {
       o.closedContours(d);

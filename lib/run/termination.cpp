@@ -16,12 +16,13 @@ namespace {
 
 // Prints the run protocol where the run's settings send it: the console, where warnings
 // going to the error file make it one message, or the error file, which it then closes.
+// An error file that cannot be opened leaves it on the console rather than nowhere.
 void printProtocol(int mode) {
   const CoreState& c = state().core;
   const RunSettings& run = state().run;
   if (run.protocol == ProtocolDestination::ErrorFile && openErrorFile()) {
     DPRCOL(mode + 10, c.errorFile);
-  } else if (run.protocol == ProtocolDestination::Console) {
+  } else if (run.protocol != ProtocolDestination::Off) {
     if (c.errorFileOpen) mode += 10;
     if (run.warnings == WarningDestination::ErrorFile)
       QQMPRC(mode);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/state.h"
 #include "core/text_utils.h"
@@ -9,6 +10,7 @@
 #include "line/pipeline.h"
 #include "miralt.h"
 #include "support/console.h"
+#include "support/raster_pixels.h"
 #include "support/scratch.h"
 
 namespace miralt {
@@ -97,6 +99,51 @@ TEST_F(PlotFileTest, WideLinesOnARasterAreAsWideAsAskedAndKeepTheirCaps) {
     EXPECT_NE(pixel(2590.f, y - 70.f), 0) << cap;  // inside the line the width is full
   }
   miralt::testing::printed(MIRFIN);  // the protocol stays off the test output
+}
+
+// A line needing more outlines than the output should draw is filled inside its outermost
+// outlines. A circular window containing the page keeps every outline, so the two ways
+// are drawn side by side: the same pixels but for a few along the edges and the
+// outlines' pinholes.
+TEST_F(PlotFileTest, VeryWideLinesAreFilledAndLookTheSame) {
+  METAFL("VIRT");
+  MIRINI();
+  detail::LineState& l = detail::state().line;
+  const detail::RasterBuffer& r = *detail::state().device.device->raster();
+  const auto lit = [&r] { return miralt::testing::litPixels(r); };
+  const auto draw = [&l](bool circle) {
+    l.circleClip = circle ? 1 : 0;
+    l.circleX = 1500.f, l.circleY = 1000.f, l.circleRadius = 5000.f;
+    detail::QQMOVE(300.f, 500.f);  // a corner, a sharp turn and both ends on the page
+    detail::QQDRAW(1400.f, 700.f);
+    detail::QQDRAW(1500.f, 1600.f);
+    detail::QQDRAW(2600.f, 900.f);
+    detail::QQSTRK();
+    detail::QQMOVE(400.f, 1900.f);
+    detail::QQDRAW(400.f, 1900.f);  // a dot
+    detail::QQSTRK();
+    l.circleClip = 0;
+  };
+  LINWID(400);  // 133 outlines each side
+  for (int cap : {0, 1, 2}) {
+    l.capMode = cap;
+    ERASE();
+    draw(false);
+    const std::vector<bool> filled = lit();
+    ERASE();
+    draw(true);
+    const std::vector<bool> outlined = lit();
+    long long both = 0, missing = 0, added = 0;
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+      both += filled[i] && outlined[i];
+      missing += outlined[i] && !filled[i];
+      added += filled[i] && !outlined[i];  // mostly pinholes of the outlines at ends and joins
+    }
+    EXPECT_GT(both, 100000) << cap;
+    EXPECT_LT(missing, both / 500) << cap << ": " << missing << " of " << both;
+    EXPECT_LT(added, both / 50) << cap << ": " << added << " of " << both;
+  }
+  miralt::testing::printed(MIRFIN);
 }
 
 }  // namespace

@@ -113,6 +113,40 @@ TEST_F(RunSettingsTest, ErrorFileTakesWarningsAndProtocolAppended) {
   EXPECT_NE(text.find("  <<  Err-file: run.err "), std::string::npos) << text;
 }
 
+// The error file must never be the plot file: warnings and the protocol appended to the
+// plot would spoil it. Refused before MIRINI (the name of SETFIL) and after it (the name
+// MIRINI settled, however it is spelt); a name given before SETFIL is not opened.
+TEST_F(RunSettingsTest, ErrorFileIsNeverThePlotFile) {
+  METAFL("POST");
+  SETFIL("plot.ps");
+  EXPECT_EQ(testing::printed([] { ERRFIL("plot.ps", "APPEND"); }),
+            " <<<< Warning  37: Incorrect filename in ERRFIL!   (plot.ps)\n");
+  ERRFIL("run.err", "APPEND");
+  PROMOD("FILE");
+  const std::string console = testing::printed([] {
+    MIRINI();
+    ERRFIL("./plot.ps", "NEW");
+    MIRFIN();
+  });
+  EXPECT_EQ(console, " <<<< Warning  37: Incorrect filename in ERRFIL!   (./plot.ps)\n");
+  EXPECT_NE(readFile("run.err").find("Metafile: plot.ps"), std::string::npos);
+  const std::string plot = readFile("plot.ps");
+  EXPECT_EQ(plot.find("Metafile"), std::string::npos);
+  EXPECT_EQ(plot.find("Warning"), std::string::npos);
+
+  // ERRFIL before SETFIL: the error file stays closed, warnings and protocol on the console.
+  ERRFIL("second.ps", "APPEND");
+  PROMOD("FILE");
+  SETFIL("second.ps");
+  const std::string second = testing::printed([] {
+    MIRINI();
+    COLOR("NOSUCH");
+    MIRFIN();
+  });
+  EXPECT_NE(second.find("Metafile: second.ps"), std::string::npos) << second;
+  EXPECT_EQ(readFile("second.ps").find("Warning"), std::string::npos);
+}
+
 TEST_F(RunSettingsTest, ScalingCheckLinesFollowTheSwitch) {
   METAFL("VIRT");
   PROMOD("OFF");

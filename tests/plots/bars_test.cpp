@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "axis/scaling.h"
 #include "device/platform/raster_buffer.h"
 #include "plot_fixture.h"
 #include "support/hpgl_drawing.h"
+#include "support/raster_pixels.h"
 
 namespace miralt::testing {
 namespace {
@@ -123,6 +125,53 @@ TEST_F(BarTest, HistogramBarsFillExactlyBetweenTheirEdges) {
     EXPECT_NE(r.qqvrpx(column, top - 1, 0), 4);
     for (int x = left; x <= right; ++x) ASSERT_EQ(r.qqvrpx(x, row, 0), 4) << x;
   }
+  printed(MIRFIN);
+}
+
+// Bars that overlap again and again are filled as one region: the hatch looks as if each
+// bar were hatched alone (as a single bar is), but for pixels along the edges.
+TEST_F(BarTest, OverlappingBarsAreHatchedAsOneRegion) {
+  METAFL("VIRT");
+  MIRINI();
+  AXSPOS(350, 1425);
+  AXSLEN(2000, 1150);
+  GRAF(0.f, 10.f, 0.f, 2.f, 0.f, 10.f, 0.f, 2.f);
+  SHDPAT(3);
+  BARWTH(3.f);
+  std::vector<float> x, lo, hi;
+  for (int i = 0; i < 300; ++i) {
+    x.push_back(static_cast<float>(i % 23) * 0.4f + 0.5f);
+    lo.push_back(static_cast<float>(i % 7));
+    hi.push_back(lo.back() + 1.f + static_cast<float>(i % 5));
+  }
+  const detail::RasterBuffer& r = *detail::state().device.device->raster();
+  const auto pixels = [&r] { return litPixels(r); };
+  const std::vector<bool> page = pixels();  // the axis system alone
+  BARS(x.data(), lo.data(), hi.data(), static_cast<int>(x.size()));
+  const std::vector<bool> together = pixels();
+  ERASE();
+  for (std::size_t i = 0; i < x.size(); ++i) BARS(&x[i], &lo[i], &hi[i], 1);
+  const std::vector<bool> alone = pixels();
+  // Pieces of one hatch line that start elsewhere may take the neighbouring pixel.
+  const int w = r.width(), h = r.height();
+  const auto near = [&](const std::vector<bool>& on, int i) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int px = i % w + dx, py = i / w + dy;
+        if (px >= 0 && py >= 0 && px < w && py < h && on[static_cast<std::size_t>(py * w + px)])
+          return true;
+      }
+    return false;
+  };
+  long long lit = 0, apart = 0;
+  for (int i = 0; i < w * h; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (page[k]) continue;
+    lit += together[k];
+    apart += (together[k] && !near(alone, i)) || (alone[k] && !near(together, i));
+  }
+  EXPECT_GT(lit, 20000);
+  EXPECT_LT(apart, lit / 200) << apart << " of " << lit;
   printed(MIRFIN);
 }
 

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -124,6 +125,43 @@ TEST_F(BoundedWorkTest, ExtremeArgumentsFinishInTime) {
   for (const Case& c : cases) {
     const testing::ChildOutcome outcome = testing::runInChild(kSeconds, c.program);
     EXPECT_TRUE(outcome.clean()) << c.name << ": " << outcome.describe();
+  }
+}
+
+// Wide lines and bars cost what lands on the page: a hatch of the page with lines far wider
+// than the page, and 100000 hatched bars each covering the axis system, wrote gigabytes.
+TEST_F(BoundedWorkTest, WideHatchesAndCoveringBarsWriteLittle) {
+  const auto wideHatch = [] {
+    LINWID(15455);
+    SHDPAT(45100);  // lines 2 units apart
+    const int x[] = {0, 2969, 2969, 0}, y[] = {0, 0, 2099, 2099};
+    AREAF(x, y, 4);
+  };
+  const auto coveringBars = [] {
+    axes(-1.f, 1.f, -1.f, 0.5f);
+    SHDPAT(16);  // solid: filled with lines where the output has no polygon fill
+    BARWTH(20.f);
+    std::vector<float> x(100000), y1(x.size(), -5.f), y2(x.size(), 5.f);
+    for (std::size_t i = 0; i < x.size(); ++i) x[i] = static_cast<float>(i % 97) / 9.7f;
+    BARS(x.data(), y1.data(), y2.data(), static_cast<int>(x.size()));
+  };
+  struct Program {
+    const char* output;
+    std::function<void()> body;
+  };
+  const Program programs[] = {{"EPS", wideHatch},      {"PDF", wideHatch},
+                              {"SVG", wideHatch},      {"PNG", wideHatch},
+                              {"WMF", wideHatch},      {"IPE", wideHatch},
+                              {"GKSM", coveringBars},  {"POST", coveringBars},
+                              {"HPGL", coveringBars}};
+  for (const Program& p : programs) {
+    const testing::ChildOutcome outcome =
+        testing::runInChild(kSeconds, [&p] { plot(p.output, p.body); }, "console.txt");
+    EXPECT_TRUE(outcome.clean()) << p.output << ": " << outcome.describe();
+    std::error_code ec;
+    EXPECT_LT(std::filesystem::file_size("plot", ec), 4u << 20) << p.output;
+    EXPECT_FALSE(ec) << p.output;
+    std::filesystem::remove("plot", ec);
   }
 }
 

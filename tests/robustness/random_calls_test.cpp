@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "robustness/file_readers.h"
@@ -54,6 +58,32 @@ bool isPlotFile(const fs::path& p) {
   const std::string name = p.filename().string();
   return !name.starts_with("bin_") && !name.starts_with("img_") && name != "calls.txt" &&
          name != "stderr.txt";
+}
+
+// Routines of the public header that the campaign leaves out, each with its reason:
+// none so far (the screen output, whose MIRFIN waits for the user, is never chosen).
+struct Excluded {
+  const char* name;
+  const char* reason;
+};
+constexpr std::array<Excluded, 0> kExcluded{};
+
+TEST(RandomCalls, EveryPublicRoutineHasATableLine) {
+  std::ifstream header(std::string(MIRALT_SOURCE_DIR) + "/lib/miralt.h");
+  const std::string text((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
+  const std::regex declaration(R"(^(?:void|int|float)\s+([A-Z][A-Z0-9]*)\s*\()",
+                               std::regex::multiline);
+  std::set<std::string> inTable;
+  for (const Routine& r : routineTable()) inTable.insert(r.name);
+  for (const Excluded& e : kExcluded) inTable.insert(e.name);
+  int declared = 0;
+  for (auto m = std::sregex_iterator(text.begin(), text.end(), declaration);
+       m != std::sregex_iterator(); ++m) {
+    ++declared;
+    EXPECT_TRUE(inTable.contains((*m)[1].str()))
+        << (*m)[1] << " has no line in tests/robustness/routine_table.cpp";
+  }
+  EXPECT_GT(declared, 100);
 }
 
 TEST(RandomCalls, ProgramsEndCleanlyAndTheirFilesAreReadable) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "miralt.h"
 #include "robustness/random_calls.h"
@@ -22,6 +23,10 @@ void rectangle(A& a, int& nw, int& nh) {
 std::size_t pixelBytes(int nw, int nh) {
   return nw > 0 && nh > 0 ? 3 * static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) : 1;
 }
+
+// Mostly a value from lo to hi, sometimes any int.
+int near(A& a, int lo, int hi) { return a.chance(80) ? a.uniform(lo, hi) : a.integer(); }
+constexpr const char* kOnOff = "ON  +OFF ";
 
 constexpr Routine kRoutines[] = {
     // Library core
@@ -64,6 +69,8 @@ constexpr Routine kRoutines[] = {
     {"FILVER", [](A& a) { FILVER(a.uniform(-1, 8), a.keyword("_   +-   +NONE")); }},
     {"PSBGND", [](A& a) { PSBGND(a.keyword("BLAC+NONE")); }},
     {"HPGINI", [](A& a) { HPGINI(a.keyword("ON  +OFF ")); }},
+    {"RASMOD", [](A& a) { RASMOD(a.keyword("EXAC+SMOO")); }},
+    {"TRNSPR", [](A& a) { TRNSPR(a.keyword(kOnOff)); }},
     // Scaling and clipping
     {"AXSTYP", [](A& a) { AXSTYP(a.keyword("LIN +LOG "), a.axes()); }},
     {"LOGLAB", [](A& a) { LOGLAB(a.keyword("EXPO+POWE+VALU"), a.axes()); }},
@@ -97,9 +104,69 @@ constexpr Routine kRoutines[] = {
     {"TITLE", [](A&) { TITLE(); }},
     {"NXPOSN", [](A& a) { NXPOSN(a.real()); }},
     {"NYPOSN", [](A& a) { NYPOSN(a.real()); }},
-    {"LABELS", [](A& a) { LABELS(a.keyword("NONE+FLOA+EXP +FEXP+DATE"), a.axes()); }},
+    {"LABELS", [](A& a) { LABELS(a.keyword("NONE+FLOA+EXP +FEXP+DATE+USER"), a.axes()); }},
+    {"LABHGT", [](A& a) { LABHGT(near(a, -1, 200), a.axes()); }},
     {"FCHA", [](A& a) { int nl; std::string s; FCHA(a.real(), a.chance(80) ? a.uniform(-3, 10) : a.integer(), nl, s); }},
     {"INTCHA", [](A& a) { int nl; std::string s; INTCHA(a.integer(), nl, s); }},
+    // Plot settings: lines, curves and text
+    {"LINCAP", [](A& a) { LINCAP(a.keyword("BUTT+ROUN+SQUA")); }},
+    {"MITLIM", [](A& a) { MITLIM(a.chance(70) ? a.unit() * 20.f : a.real()); }},
+    {"LINHRD", [](A& a) { LINHRD(a.keyword(kOnOff)); }},
+    {"CRVTHK", [](A& a) { CRVTHK(near(a, -1, 101)); }},
+    {"ATTMOD", [](A& a) { ATTMOD(a.keyword("NONE+COLO+DASH+ALL ")); }},
+    {"ATTPER", [](A& a) { ATTPER(near(a, -1, 5)); }},
+    {"TXTWID", [](A& a) { TXTWID(a.chance(70) ? a.unit() * 3.f : a.real()); }},
+    {"TXTSPC", [](A& a) { TXTSPC(a.chance(70) ? a.unit() - 0.5f : a.real()); }},
+    {"TXTEXP", [](A& a) { TXTEXP(a.keyword(kOnOff)); }},
+    {"EXPCHR",
+     [](A& a) {
+       const auto one = [&a] { return a.chance(80) ? std::string(1, "^_$#@"[a.uniform(0, 4)]) : a.text(); };
+       EXPCHR(one(), one(), one());
+     }},
+    {"EXPFAC", [](A& a) { EXPFAC(a.chance(70) ? a.unit() : a.real(), a.chance(70) ? a.unit() : a.real()); }},
+    // Plot settings: title
+    {"TITHGT", [](A& a) { TITHGT(near(a, -1, 200)); }},
+    {"TITJUS", [](A& a) { TITJUS(a.keyword("CENT+LEFT+RIGH")); }},
+    {"TITPOS", [](A& a) { TITPOS(a.keyword("ABOV+BELO")); }},
+    {"TITDST", [](A& a) { TITDST(near(a, -100, 300)); }},
+    {"TITSPC", [](A& a) { TITSPC(a.chance(70) ? a.unit() * 3.f : a.real()); }},
+    // Plot settings: axis layout
+    {"AXSCRS", [](A& a) { AXSCRS(a.keyword("FRAM+CROS")); }},
+    {"AXSIDE", [](A& a) { AXSIDE(near(a, -1, 5), near(a, -1, 5), near(a, -1, 5), near(a, -1, 5)); }},
+    {"NOAXES", [](A&) { NOAXES(); }},
+    {"TICPOS", [](A& a) { TICPOS(a.keyword("OUT +IN  +CENT"), a.axes()); }},
+    {"TICLEN", [](A& a) { TICLEN(near(a, -1, 100), near(a, -1, 100)); }},
+    {"LABPOS", [](A& a) { LABPOS(a.keyword("TICK+CENT+SHIF"), a.axes()); }},
+    {"LABROT", [](A& a) { LABROT(a.keyword("HORI+UP  +DOWN"), a.axes()); }},
+    {"LABALN", [](A& a) { LABALN(a.keyword("RIGH+LEFT+OUTE+INNE"), a.axes()); }},
+    {"LABDST", [](A& a) { LABDST(near(a, -1, 200), a.axes()); }},
+    {"NAMDST", [](A& a) { NAMDST(near(a, -1, 200), a.axes()); }},
+    {"NAMALN", [](A& a) { NAMALN(a.keyword("CENT+STAR+END "), a.axes()); }},
+    {"NAMHGT", [](A& a) { NAMHGT(near(a, -1, 200)); }},
+    {"AXSCLR", [](A& a) { AXSCLR(a.colour(), a.keyword("LINE+TICK+LABE+NAME+ALL "), a.axes()); }},
+    {"FRMTHK", [](A& a) { FRMTHK(near(a, -20, 20)); }},
+    {"FRMCLR", [](A& a) { FRMCLR(a.colour()); }},
+    {"USRLAB",
+     [](A& a) {
+       USRLAB(a.chance(60) ? "a|b||" + a.text() + "|" + a.text() : a.text(), a.axes());
+     }},
+    {"CENTRE", [](A&) { CENTRE(); }},
+    // Plot settings: date labels
+    {"DATFMT",
+     [](A& a) {
+       DATFMT(a.keyword("NUMB+2DIG+SHOR+LONG+NONE"), a.keyword("SHOR+LONG+NUMB+2DIG+INIT+NONE"),
+              a.keyword("4DIG+2DIG+NONE"), a.axes());
+     }},
+    {"DATORD", [](A& a) { DATORD(a.keyword("DMY +DYM +MDY +MYD +YMD +YDM "), a.axes()); }},
+    {"DATSEP", [](A& a) { DATSEP(a.chance(80) ? std::string(1, "-/. "[a.uniform(0, 3)]) : a.text(), a.axes()); }},
+    {"DATLNG", [](A& a) { DATLNG(a.keyword("ENGL+GERM+SPAN")); }},
+    {"DATCAS", [](A& a) { DATCAS(a.keyword("MIXE+UPPE")); }},
+    {"DATINT", [](A& a) { DATINT(near(a, -1, 8), near(a, -1, 8), a.axes()); }},
+    // Plot settings: images
+    {"IMGTRU", [](A& a) { IMGTRU(a.keyword(kOnOff)); }},
+    {"IMGBOX", [](A& a) { IMGBOX(a.coordinate(), a.coordinate(), a.coordinate(), a.coordinate()); }},
+    {"IMGCRP", [](A& a) { IMGCRP(a.keyword(kOnOff)); }},
+    {"IMGTRN", [](A& a) { IMGTRN(a.keyword(kOnOff)); }},
     // Lines and curves
     {"LINE", [](A& a) { LINE(a.coordinate(), a.coordinate(), a.coordinate(), a.coordinate()); }},
     {"XMOVE", [](A& a) { XMOVE(a.real() * 300.f, a.real() * 200.f); }},
@@ -108,6 +175,14 @@ constexpr Routine kRoutines[] = {
      [](A& a) {
        const int n = a.count();
        CURVE(a.reals(n), a.reals(n), n);
+     }},
+    {"CURVE",
+     [](A& a) {
+       const int n = a.count();
+       const float* x = a.reals(n);
+       const float* y = a.reals(n);
+       const std::vector<double> dx(x, x + std::max(n, 1)), dy(y, y + std::max(n, 1));
+       CURVE(dx.data(), dy.data(), n);
      }},
     {"RESATT", [](A&) { RESATT(); }},
     {"LINTYP", [](A& a) { LINTYP(a.chance(80) ? a.uniform(-1, 8) : a.integer()); }},
@@ -180,6 +255,9 @@ constexpr Routine kRoutines[] = {
        DTEXT(a.text(), a.coordinate(), a.coordinate(), a.chance(70) ? a.uniform(-360, 360) : a.integer(),
              a.chance(70) ? a.uniform(-1, 300) : a.integer());
      }},
+    {"TXTENC", [](A& a) { TXTENC(a.keyword("UTF8+BYTE")); }},
+    {"TXTMOD", [](A& a) { TXTMOD(a.keyword("STRO+FONT")); }},
+    {"FONTNM", [](A& a) { FONTNM(a.chance(70) ? a.keyword("SANS+SERI+MONO") : a.text()); }},
     // Raster images
     {"IMGINI", [](A&) { IMGINI(); }},
     {"IMGFIN", [](A&) { IMGFIN(); }},
