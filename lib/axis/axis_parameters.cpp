@@ -31,6 +31,12 @@ std::array<bool, 3> selectedAxes(std::string_view cax) {
           key.find('Z') != std::string::npos};
 }
 
+std::array<bool, 3> namedAxes(std::string_view cax) {
+  const std::array<bool, 3> axes = selectedAxes(cax);
+  if (!axes[0] && !axes[1] && !axes[2]) WARNC1(2, cax);
+  return axes;
+}
+
 void setDefaultAxisLayout() {
   const PageState& p = state().page;
   AxisState& a = axis();

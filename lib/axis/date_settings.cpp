@@ -15,7 +15,7 @@ namespace {
 // Applies a change to the date-label form of every axis that cax selects.
 template <class Change>
 void forSelected(std::string_view cax, Change change) {
-  const auto chosen = selectedAxes(cax);
+  const auto chosen = namedAxes(cax);
   for (std::size_t i = 0; i < 3; ++i)
     if (chosen[i]) change(state().axis.dateForms[i]);
 }

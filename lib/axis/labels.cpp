@@ -263,7 +263,7 @@ void LABHGT(int nhchar, std::string_view cax) {
   using namespace detail;
   CHKINI("LABHGT");
   if (JQQVAL(nhchar, 1, 10000) != 0) return;
-  const auto chosen = selectedAxes(cax);
+  const auto chosen = namedAxes(cax);
   for (std::size_t i = 0; i < 3; ++i)
     if (chosen[i]) state().axis.axes[i].labelHeight = nhchar;
 }

@@ -22,7 +22,7 @@ AxisState& axis() { return state().axis; }
 
 // Gives the setting member of every axis that cax selects the value.
 void setPerAxis(std::string_view cax, int AxisSettings::*member, int value) {
-  const auto chosen = selectedAxes(cax);
+  const auto chosen = namedAxes(cax);
   for (std::size_t i = 0; i < 3; ++i)
     if (chosen[i]) axis().axes[i].*member = value;
 }
@@ -109,7 +109,7 @@ void AXSCLR(int nclr, std::string_view cpart, std::string_view cax) {
   if (JQQLEV(1, 1, "AXSCLR") != 0 || !colourOrCurrent(nclr)) return;
   const int k = JQQIND("LINE TICK LABE NAME ALL  ", 5, cpart);
   if (k == 0) return;
-  const auto chosen = selectedAxes(cax);
+  const auto chosen = namedAxes(cax);
   for (std::size_t i = 0; i < 3; ++i) {
     if (!chosen[i]) continue;
     auto& colours = axis().axes[i].colours;
@@ -140,7 +140,7 @@ void USRLAB(std::string_view cstr, std::string_view cax) {
     rest.remove_prefix(bar + 1);
   }
   texts.emplace_back(rest);
-  const auto chosen = selectedAxes(cax);
+  const auto chosen = namedAxes(cax);
   for (std::size_t i = 0; i < 3; ++i)
     if (chosen[i]) axis().axes[i].userLabels = texts;
 }

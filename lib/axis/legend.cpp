@@ -110,7 +110,8 @@ void LEGXY(int nx, int ny) {
 
 void LEGFRM(int nthk) {
   CHKINI("LEGFRM");
-  if (JQQVAL(nthk, 0, -1) != 0) return;
+  // Bounded as FRMTHK: every unit of thickness is one more rectangle to draw.
+  if (JQQVAL(nthk, 0, 1000) != 0) return;
   legend().frame = nthk;
 }
 

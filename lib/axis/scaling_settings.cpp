@@ -14,13 +14,6 @@ namespace miralt::detail {
 
 namespace {
 
-// The axes an axis string names, or a warning with the string and none.
-std::array<bool, 3> namedAxes(std::string_view cax) {
-  const std::array<bool, 3> axes = selectedAxes(cax);
-  if (!axes[0] && !axes[1] && !axes[2]) WARNC1(2, cax);
-  return axes;
-}
-
 // Widens the recorded extremes of one axis by n values, narrowed on entry; values that are
 // not finite are passed over.
 template <class T>

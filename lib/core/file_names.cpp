@@ -15,9 +15,10 @@ bool fileExists(const std::string& name) {
 }
 
 bool isPlotFileName(const std::string& name) {
+  // Before MIRINI the plot file is the one SETFIL asked for; after it, the one written.
   const DeviceState& d = state().device;
-  if (d.plotFileNameGiven == 0 && state().core.level == 0) return false;
-  const std::filesystem::path plot(d.plotFileName), candidate(name);
+  const std::filesystem::path plot(state().core.level == 0 ? d.requestedFileName : d.plotFileName),
+      candidate(name);
   if (plot.empty() || candidate.empty()) return false;
   if (plot.lexically_normal() == candidate.lexically_normal()) return true;
   std::error_code ec;

@@ -24,4 +24,16 @@ std::string blankFilled(std::string_view s, std::size_t n) {
   return out;
 }
 
+std::string_view firstCharacters(std::string_view s, std::size_t n) {
+  std::size_t end = 0;
+  for (std::size_t count = 0; end < s.size() && count < n; ++count) {
+    const auto lead = static_cast<unsigned char>(s[end++]);
+    const std::size_t continuations = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    for (std::size_t k = 0;
+         k < continuations && end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80; ++k)
+      ++end;
+  }
+  return s.substr(0, end);
+}
+
 }  // namespace miralt::detail

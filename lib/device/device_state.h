@@ -15,8 +15,8 @@ struct DeviceState {
   float scale = 0.f;               // plot coordinates to device units
   int colourDepth = 0;
   int vectorCount = 0;             // draws sent to the device since MIRINI
-  std::string plotFileName;
-  int plotFileNameGiven = 0;
+  std::string requestedFileName;   // SETFIL's name; empty: the output's default name
+  std::string plotFileName;        // the name settled at MIRINI, as written
   int plotFileUnit = 0;            // 15 plot file, 6 console
   RecordBuffer records;            // the plot file of the record-oriented outputs
   SinkFactory sinks;               // where plot files go when not to files (tests)

@@ -33,7 +33,7 @@ bool ScreenDevice::start() {
   shown_ = status == WindowStatus::Shown;
   if (shown_) return true;
 
-  std::string name = device.plotFileNameGiven ? std::string(trimmed(device.plotFileName)) : "MIRALT.PNG";
+  std::string name = device.requestedFileName.empty() ? "MIRALT.PNG" : device.requestedFileName;
   if (const int settled = settleFileName(name, state().core.fileMode); settled != 0) {
     WARNIN(settled);
     drawOn(nullptr);

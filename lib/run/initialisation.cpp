@@ -47,7 +47,8 @@ bool openPlotFile(const Output& out) {
   DeviceState& d = state().device;
   d.plotFileUnit = 15;
   if (out.kind == OutputKind::Window) return true;
-  if (d.plotFileNameGiven == 0) d.plotFileName = out.defaultName;
+  // Each plot starts from the requested name, so versions do not pile up as "PLOT_1_1".
+  d.plotFileName = d.requestedFileName.empty() ? out.defaultName : d.requestedFileName;
   if (!out.namedAtStart) return true;
   if (const int status = settleFileName(d.plotFileName, state().core.fileMode); status != 0) {
     WARNIN(status);

@@ -54,8 +54,7 @@ void SCRMOD(std::string_view cmode) {
 void SETFIL(std::string_view cfile) {
   if (JQQLEV(0, 0, "SETFIL") != 0) return;
   DeviceState& d = state().device;
-  d.plotFileName = std::string(trimmed(cfile.substr(0, 256)));
-  d.plotFileNameGiven = 1;
+  d.requestedFileName = std::string(trimmed(cfile.substr(0, 256)));
 }
 
 void FILMOD(std::string_view cmode) {

@@ -8,6 +8,7 @@
 #include "core/level.h"
 #include "core/rounding.h"
 #include "core/state.h"
+#include "core/text_utils.h"
 #include "core/warnings.h"
 #include "line/pipeline.h"
 #include "miralt.h"
@@ -36,7 +37,7 @@ void checkOnPage(float x, float y, std::string_view what, std::string_view textS
   line += '/';
   appendI(line, fieldValue(y), 5);
   line += ") in MESSAG out of page - (";
-  line += textStart.substr(0, 8);
+  line += firstCharacters(textStart, 8);
   line += "...)";
   reportWarning(line);
 }
@@ -74,7 +75,7 @@ void reportMissingGlyph(std::string_view textStart) {
   const auto c = static_cast<std::uint32_t>(t.missingGlyph);
   for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) line += kHex[(c >> shift) & 15];
   line += " in MESSAG - (";
-  line += textStart.substr(0, 8);
+  line += firstCharacters(textStart, 8);
   line += "...)";
   reportWarning(line);
   t.missingGlyph = 0;

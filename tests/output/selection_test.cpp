@@ -183,6 +183,25 @@ TEST_F(SelectionTest, PlotFileNames) {
   }
 }
 
+// One SETFIL serves every following plot: each takes the next free version of that name,
+// never a version of the previous version ("plot_1_1").
+TEST_F(SelectionTest, OneRequestedNameGivesOneSeriesOfVersions) {
+  for (const char* format : {"HPA4", "PNG"}) {
+    miralt::testing::ScratchDir dir;
+    detail::state() = State{};
+    METAFL(format);
+    SETFIL("plot.out");
+    std::vector<std::string> written;
+    for (int i = 0; i < 3; ++i) {
+      printed([] { MIRINI(); });
+      printed([] { MIRFIN(); });
+      written.push_back(state().device.plotFileName);
+    }
+    EXPECT_EQ(written, (std::vector<std::string>{"plot.out", "plot_1.out", "plot_2.out"})) << format;
+    for (const std::string& f : written) EXPECT_TRUE(std::filesystem::exists(f)) << f;
+  }
+}
+
 TEST_F(SelectionTest, DeviceLibraryOutputsOpenNoRecordFile) {
   for (const char* format : {"WMF", "PDF", "PNG"}) {
     METAFL(format);

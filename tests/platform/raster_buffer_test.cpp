@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace miralt::detail {
 namespace {
 
@@ -213,6 +215,14 @@ TEST(RasterBuffer, ImpossibleSizesReportStatusOne) {
     EXPECT_EQ(RasterBuffer::qqvini(w, h, 24, status), nullptr);
     EXPECT_EQ(status, 1) << w << "x" << h;
   }
+  // A smooth page of just over half the machine's memory would be granted and cleared
+  // until the system ends the program: it is refused first.
+  const auto memory = static_cast<std::size_t>(sysconf(_SC_PHYS_PAGES)) *
+                      static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const int width = 1 << 16, height = static_cast<int>(memory / 8 / width + 1);
+  int status = 0;
+  EXPECT_EQ(RasterBuffer::qqvini(width, height, 32, status), nullptr);
+  EXPECT_EQ(status, 1);
 }
 
 }  // namespace

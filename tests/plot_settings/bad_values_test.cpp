@@ -102,6 +102,13 @@ TEST_F(PlotTest, BadKeywordsAndValuesWarnAndChangeNothing) {
       {"IMGBOX", [] { IMGBOX(0, 0, 0, 10); }},
       {"IMGCRP", [] { IMGCRP("YES"); }},
       {"IMGTRN", [] { IMGTRN("WHITE"); }},
+      // An axis string that names no axis.
+      {"TICPOS", [] { TICPOS("IN", "W"); }},
+      {"LABDST", [] { LABDST(40, ""); }},
+      {"AXSCLR", [] { AXSCLR(3, "ALL", "ABC"); }},
+      {"USRLAB", [] { USRLAB("a|b", "Q"); }},
+      {"DATSEP", [] { DATSEP("/", "W"); }},
+      {"LABHGT", [] { LABHGT(30, "W"); }},
   };
   for (const BadCall& c : calls) {
     SCOPED_TRACE(c.routine);

@@ -87,6 +87,7 @@ TEST_F(LegendTest, BadLegendInputWarns) {
               LEGTXT("x", 101);
               LEGPOS("MIDDLE");
               LEGFRM(-1);
+              LEGFRM(1001);  // one rectangle per unit: bounded as the axis frame
               LEGXY(100001, 0);  // beyond any page: the box sums would leave the integers
               LEGXY(0, INT_MAX);
               LEGEND();
@@ -95,6 +96,7 @@ TEST_F(LegendTest, BadLegendInputWarns) {
             " <<<< Warning   2: Incorrect parameter in LEGTXT!   ( 101)\n"
             " <<<< Warning   2: Incorrect parameter in LEGPOS!   (MIDDLE)\n"
             " <<<< Warning   2: Incorrect parameter in LEGFRM!   (  -1)\n"
+            " <<<< Warning   2: Incorrect parameter in LEGFRM!   (1001)\n"
             " <<<< Warning   2: Incorrect parameter in LEGXY!   (  100001)\n"
             " <<<< Warning   2: Incorrect parameter in LEGXY!   (********)\n"
             " <<<< Warning 182: No legend entry of a curve has a text in LEGEND!\n");

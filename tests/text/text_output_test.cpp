@@ -146,10 +146,13 @@ TEST_F(TextOutputTest, StartAndEndOutsideThePageAreReported) {
   ::testing::internal::CaptureStdout();
   MESSAG("Text on the left", -50, 100);
   MESSAG("ABC", 2900, 100);
+  MESSAG("\xCE\xB1\xCE\xB2\xCE\xB3 in \xC2\xB5m", -50, 100);  // eight characters, eleven bytes
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
             " <<<< Warning: Startpoint (  -50/  100) in MESSAG out of page - (Text on ...)\n"
-            " <<<< Warning: Endpoint   ( 3005/  135) in MESSAG out of page - (ABC...)\n");
-  EXPECT_EQ(state().core.warningCount, 2);
+            " <<<< Warning: Endpoint   ( 3005/  135) in MESSAG out of page - (ABC...)\n"
+            " <<<< Warning: Startpoint (  -50/  100) in MESSAG out of page - "
+            "(\xCE\xB1\xCE\xB2\xCE\xB3 in \xC2\xB5...)\n");
+  EXPECT_EQ(state().core.warningCount, 3);
   EXPECT_FALSE(pens().empty());  // drawn all the same
 }
 

@@ -6,9 +6,20 @@
 #include <limits>
 #include <new>
 
+#include <unistd.h>
+
 namespace miralt::detail {
 
 namespace {
+
+// Half the machine's memory: a larger page would not fail with bad_alloc but have the
+// system end the program while the pages are cleared. Four bytes a pixel, because an
+// indexed page may gain a true-colour layer later.
+bool fitsInMemory(std::size_t pixels) {
+  const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return true;
+  return pixels <= static_cast<std::size_t>(pages) / 8 * static_cast<std::size_t>(pageSize);
+}
 
 bool isExplicit(int value) { return (static_cast<unsigned>(value) >> 24) == 1; }
 
@@ -53,6 +64,8 @@ std::unique_ptr<RasterBuffer> RasterBuffer::qqvini(int width, int height, int de
   if (width <= 0 || height <= 0 ||
       static_cast<std::size_t>(width) >
           std::numeric_limits<std::size_t>::max() / bytes / static_cast<std::size_t>(height))
+    return nullptr;
+  if (!fitsInMemory(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)))
     return nullptr;
   std::unique_ptr<RasterBuffer> buffer(new (std::nothrow) RasterBuffer(width, height));
   if (!buffer) return nullptr;

@@ -21,7 +21,7 @@ class RasterBuffer {
  public:
   // qqvini: a buffer of width x height pixels with depth 8 (indexed), 24 (true colour) or
   // 32 (smooth), cleared to index 0. status 1 and no buffer when the pixels cannot be
-  // allocated.
+  // allocated or would take more than half the machine's memory.
   static std::unique_ptr<RasterBuffer> qqvini(int width, int height, int depth, int& status);
 
   int width() const { return width_; }
