@@ -1,6 +1,7 @@
 #include "axis/mark_range.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/warnings.h"
 
@@ -21,6 +22,10 @@ MarkRange marksWithin(float a, float e, float or_, float d) {
   return r;
 }
 
-void warnTooManyMarks() { QQERROR(190, "More than 10000 ticks or labels on an axis"); }
+void warnTooManyMarks() {
+  static const std::string text =
+      "More than " + std::to_string(kMaxMarks) + " ticks or labels on an axis";
+  QQERROR(190, text);
+}
 
 }  // namespace miralt::detail

@@ -114,7 +114,6 @@ void CHKSCL(const float* xray, const float* yray, int n) {
     const bool outside = xray[i] < sx.minimum || xray[i] > sx.maximum ||
                          (a.polar == 0 && (yray[i] < sy.minimum || yray[i] > sy.maximum));
     if (!outside) continue;
-    QQERRFIL();
     line = " <<<< (";
     appendF(line, xray[i], 12, 4);
     line += " /";

@@ -113,6 +113,8 @@ int messageUnitOfRun() {
 void writeMessageLine(std::string_view line) {
   CoreState& c = state().core;
   if (c.messageUnit == kNoMessages) return;
+  // Every line bound for the error file opens it, whoever writes the line.
+  if (c.messageUnit == kErrorFileUnit && !c.errorFile) openErrorFile();
   std::FILE* out = c.messageUnit == kStandardErrorUnit                  ? stderr
                    : (c.messageUnit == kErrorFileUnit && c.errorFile) ? c.errorFile
                                                                         : stdout;
@@ -122,13 +124,6 @@ void writeMessageLine(std::string_view line) {
 }
 
 void QQSERR(std::string_view text) { state().core.messageBuffer = blankFilled(text, 80); }
-
-void QQERRFIL() {
-  const CoreState& c = state().core;
-  const bool wanted = state().run.warnings == WarningDestination::ErrorFile ||
-                      (c.level != 0 && state().device.plotFileUnit == 6);
-  if (wanted) openErrorFile();
-}
 
 bool openErrorFile() {
   CoreState& c = state().core;
@@ -162,7 +157,6 @@ void reportWarning(std::string_view line) {
   ensureFirstUse();
   ++state().core.warningCount;
   if (!printing()) return;
-  QQERRFIL();
   writeMessageLine(line);
 }
 

@@ -16,7 +16,6 @@ void QQERROR(int n, std::string_view text);
 void WARNI1(int n, int value);
 void WARNC1(int n, std::string_view value);
 void QQSERR(std::string_view text);
-void QQERRFIL();
 // Warning 36 for a file that cannot be created or written whole: its name and the reason.
 void warnFileError(std::string_view file, std::string_view reason);
 // Opens the error file unless it is open: the run's name or "miralt.err", appended to or
@@ -25,8 +24,8 @@ bool openErrorFile();
 
 // Counts a warning and writes its line where warnings go, when they are shown.
 void reportWarning(std::string_view line);
-// Writes one record on the message unit (console, standard error or error file); nothing
-// for unit 0.
+// Writes one record on the message unit (console, standard error or the error file, which
+// it opens when needed); nothing for unit 0.
 void writeMessageLine(std::string_view line);
 // Closes the error file if open; the next line for it opens it again.
 void closeErrorFile();

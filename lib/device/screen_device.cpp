@@ -28,7 +28,7 @@ bool ScreenDevice::start() {
     WARNIN(53);
     return false;
   }
-  device.scale = code_ < 51 ? 1.f : windowScale(w, h);
+  device.scale = windowScale(w, h);
   drawOn(window_.qqwraster());
   shown_ = status == WindowStatus::Shown;
   if (shown_) return true;

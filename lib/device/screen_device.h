@@ -8,7 +8,6 @@ namespace miralt::detail {
 
 class ScreenDevice : public PixelDevice {
  public:
-  explicit ScreenDevice(int code) : code_(code) {}
   ~ScreenDevice() override { drawOn(nullptr); }
 
   bool start() override;
@@ -17,7 +16,6 @@ class ScreenDevice : public PixelDevice {
   Ending finish() override;
 
  private:
-  int code_;
   ScreenWindow window_;
   bool shown_ = false;  // false: no display, the page becomes a PNG file
 };

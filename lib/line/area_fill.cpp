@@ -69,10 +69,18 @@ void hatchPolygon(const float* xray, const float* yray, int n) {
     LINTYP(h.lineType);
     state().core.routineName = routine;
   }
+  // The lines of a solid fill lie 2 units apart: drawn wide they would cover each other
+  // many times over, and the outline above already reaches as far as their width would.
+  const int width = l.width;
+  if (l.fill.pattern == kSolidPattern && width > 1) l.width = 1;
   float* wx = work.data();
   float* wy = wx + n;
   hatchFamily(xray, yray, n, h.angle, wx, wy);
   if (h.cross) hatchFamily(xray, yray, n, h.angle >= 90 ? h.angle - 90 : h.angle + 90, wx, wy);
+  if (l.width != width) {
+    QQSTRK();
+    l.width = width;
+  }
   if (h.lineType != 0) saved.restore(l);
 }
 

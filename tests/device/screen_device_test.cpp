@@ -175,7 +175,7 @@ TEST_F(ScreenDeviceTest, WindowShowsThePageAndClosesAsTheUserClosesIt) {
   for (const auto& c : closes) {
     SCOPED_TRACE(c.how);
     state().core.effectiveScreenMode = c.screenMode;
-    ScreenDevice screen(80);
+    ScreenDevice screen;
     ASSERT_TRUE(screen.start());
     EXPECT_FLOAT_EQ(state().device.scale, 602.f / 2099.f);
     screen.colour(0x010000FF, -1, {255, 0, 0});
@@ -240,7 +240,7 @@ TEST_F(ScreenDeviceTest, SmoothWindowShowsItsAntialiasedPage) {
   Observer observer;
   ASSERT_NE(observer.display(), nullptr);
   state().run.smoothRaster = 1;
-  ScreenDevice screen(80);
+  ScreenDevice screen;
   ASSERT_TRUE(screen.start());
   screen.colour(0x010000FF, -1, {255, 0, 0});
   screen.draw(0.f, 1000.f, 3);
@@ -309,7 +309,7 @@ TEST_F(ScreenDeviceTest, ALostServerEndsTheWaitAndKeepsNoMemory) {
   const std::size_t before = mallinfo2().uordblks;
   const std::string display = std::getenv("DISPLAY");
   setenv("DISPLAY", name.c_str(), 1);
-  ScreenDevice screen(80);
+  ScreenDevice screen;
   const bool started = screen.start();
   setenv("DISPLAY", display.c_str(), 1);
   ASSERT_TRUE(started);
@@ -333,7 +333,7 @@ TEST_F(ScreenDeviceTest, WithoutADisplayThePageBecomesAPngFile) {
       unsetenv("DISPLAY");
     }
     ::testing::internal::CaptureStdout();
-    ScreenDevice screen(80);
+    ScreenDevice screen;
     ASSERT_TRUE(screen.start());
     screen.colour(0x010000FF, -1, {255, 0, 0});
     screen.draw(0.f, 1500.f, 3);

@@ -117,6 +117,28 @@ TEST_F(AreaFillTest, SolidPatternElsewhereIsOutlineAndLinesTwoApart) {
   }
 }
 
+// With a wide line the outline is wide, but the lines of the solid fill stay one unit:
+// drawn wide, each of them 2 units apart would be stroked many times over.
+TEST_F(AreaFillTest, SolidFillLinesStayThinUnderAWideLine) {
+  RecordingDevice& d = open(false);
+  SHDPAT(16);
+  // The heights at which lines reach the square's left side, away from its corners.
+  const auto endsWith = [&d](int width) {
+    LINWID(width);
+    d.points.clear();
+    AREAF(kSquareX, kSquareY, 4);
+    QQSTRK();
+    std::set<float> heights;
+    for (const testing::DevicePoint& p : d.points)
+      if (std::fabs(p.x - 100.f) < 1e-3f && p.y > 130.f && p.y < 1070.f) heights.insert(p.y);
+    return heights.size();
+  };
+  const std::size_t thin = endsWith(1);
+  EXPECT_EQ(thin, 469u);  // 132, 134, ... 1068: one line every 2 units
+  EXPECT_EQ(endsWith(23), thin);
+  EXPECT_EQ(state().line.width, 23);  // the width holds for what follows
+}
+
 TEST_F(AreaFillTest, CrossedPatternsHatchTwoFamiliesAtRightAngles) {
   struct Case {
     int pattern;

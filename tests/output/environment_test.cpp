@@ -6,6 +6,8 @@
 
 #include "core/level.h"
 #include "core/state.h"
+#include "core/warnings.h"
+#include "miralt.h"
 #include "output_test_support.h"
 
 namespace miralt::detail {
@@ -49,6 +51,12 @@ TEST_F(EnvironmentTest, SupportFilesOfTheLibraryDirectory) {
       EXPECT_EQ(state().core.supportFile, nullptr);
     }
   }
+  // With warnings sent to the error file, the open error goes there too.
+  miralt::WRNDST("FILE");
+  int unit = 0, status = 0;
+  EXPECT_EQ(printed([&] { SOPNFL(13, unit, status); }), "");
+  closeErrorFile();
+  EXPECT_EQ(miralt::testing::readFile("miralt.err").rfind(" <<<< Open error: " + dir, 0), 0u);
   unsetenv("MIRALT");
 }
 
