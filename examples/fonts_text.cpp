@@ -1,7 +1,6 @@
 // Fonts and text: the stroke fonts, exponents and indices, Greek and other UTF-8
 // characters, rotated text, and real fonts on the outputs that have them (PDF, SVG,
-// PostScript): the page goes to a PNG, where real-font texts fall back to the strokes,
-// and to a PDF.
+// PostScript, the window and the raster files): the page goes to a smooth PNG and to a PDF.
 // Usage: fonts_text [FILE]   (default fonts_text.png; the PDF is fonts_text.pdf)
 #include <string>
 
@@ -56,9 +55,11 @@ void page(const char* keyword, const std::string& file) {
   TXTMOD("FONT");
   FONTNM("SERIF");
   HEIGHT(60);
-  MESSAG("A real serif font: \xce\xb1\xce\xb2\xce\xb3 and ffi ligatures", 150, 1450);
+  MESSAG("A real serif font: \xce\xb1\xce\xb2\xce\xb3 and 20 \xc2\xb0""C", 150, 1450);
   FONTNM("SANS");
   MESSAG("A real sans-serif font, 60 plot units high", 150, 1600);
+  FONTNM("SERIF:bold:italic");
+  MESSAG("A style after the family: SERIF:bold:italic", 150, 1750);
   TXTMOD("STROKE");
   MIRFIN();
 }

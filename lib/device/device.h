@@ -45,6 +45,7 @@ struct TextFont {
   int index = 0;
   std::string postscript;  // standard PostScript font name (FontSource::PostScript)
   bool symbol = false;     // the Symbol font: characters in its own encoding
+  bool bold = false, italic = false;  // the face's style within its family
 };
 
 // One run of real text in one font and size, in the current colour: UTF-8 characters from

@@ -303,6 +303,8 @@ bool SvgDevice::text(const TextRun& run) {
   appendNumber(line_, y, 2);
   line_ += "\" font-family=\"";
   appendEscaped(line_, run.font->family);
+  if (run.font->bold) line_ += "\" font-weight=\"bold";
+  if (run.font->italic) line_ += "\" font-style=\"italic";
   line_ += "\" font-size=\"";
   appendNumber(line_, s_ * run.size, 2);
   line_ += "\" fill=\"#";

@@ -27,7 +27,28 @@ std::string patternString(FcPattern* p, const char* object) {
   return reinterpret_cast<const char*>(value);
 }
 
+// The style of a pattern: bold from demibold up, italic for any slant.
+void readStyle(FcPattern* p, bool& bold, bool& italic) {
+  int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+  FcPatternGetInteger(p, FC_WEIGHT, 0, &weight);
+  FcPatternGetInteger(p, FC_SLANT, 0, &slant);
+  bold = weight >= FC_WEIGHT_DEMIBOLD;
+  italic = slant != FC_SLANT_ROMAN;
+}
+
 }  // namespace
+
+FontRequest fontRequest(std::string_view name) {
+  FontRequest request;
+  const std::string text(name);
+  FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str()));
+  if (!p) return request;
+  request.valid = true;
+  request.family = patternString(p, FC_FAMILY);
+  readStyle(p, request.bold, request.italic);
+  FcPatternDestroy(p);
+  return request;
+}
 
 struct FontFaces::Library {
   FT_Library ft = nullptr;
@@ -46,8 +67,9 @@ FontFaces::~FontFaces() {
 }
 
 const FontFace* FontFaces::find(std::string_view family, bool exact) {
+  const std::string asked = exact ? fontRequest(family).family : std::string();
   for (std::size_t i = 0; i < patterns_.size(); ++i)
-    if (patterns_[i] == family && (!exact || sameName(faces_[i]->font().family, family)))
+    if (patterns_[i] == family && (!exact || sameName(faces_[i]->font().family, asked)))
       return faces_[i].get();
   if (!lib_->ft || !lib_->config) return nullptr;
   const std::string name(family);
@@ -63,8 +85,9 @@ const FontFace* FontFaces::find(std::string_view family, bool exact) {
   font.family = patternString(match, FC_FAMILY);
   font.file = patternString(match, FC_FILE);
   FcPatternGetInteger(match, FC_INDEX, 0, &font.index);
+  readStyle(match, font.bold, font.italic);
   FcPatternDestroy(match);
-  if (font.file.empty() || (exact && !sameName(font.family, family))) return nullptr;
+  if (font.file.empty() || (exact && !sameName(font.family, asked))) return nullptr;
   FT_Face face = nullptr;
   if (FT_New_Face(lib_->ft, font.file.c_str(), font.index, &face) != 0) return nullptr;
   FT_Select_Charmap(face, FT_ENCODING_UNICODE);
@@ -75,11 +98,15 @@ const FontFace* FontFaces::find(std::string_view family, bool exact) {
 
 const FontFace* FontFaces::findStandard(std::string_view postscript, bool symbol) {
   // fontconfig knows the standard names as aliases of metric-compatible families.
-  const std::string family(postscript.substr(0, postscript.find('-')));
-  const FontFace* face = find(family);
+  std::string pattern(postscript.substr(0, postscript.find('-')));
+  if (postscript.find("Bold") != std::string_view::npos) pattern += ":bold";
+  if (postscript.find("Italic") != std::string_view::npos ||
+      postscript.find("Oblique") != std::string_view::npos)
+    pattern += ":italic";
+  const FontFace* face = find(pattern);
   if (face && face->font().postscript.empty()) {
     FontFace& f = *faces_[static_cast<std::size_t>(
-        std::find(patterns_.begin(), patterns_.end(), family) - patterns_.begin())];
+        std::find(patterns_.begin(), patterns_.end(), pattern) - patterns_.begin())];
     f.setStandard(postscript, symbol);
   }
   return face;

@@ -11,6 +11,14 @@ namespace miralt::detail {
 
 class FontFace;
 
+// What a fontconfig name ("DejaVu Serif:bold:italic") asks for: its family and its style.
+struct FontRequest {
+  std::string family;  // empty when the name gives none
+  bool bold = false, italic = false;
+  bool valid = false;  // fontconfig could read the name
+};
+FontRequest fontRequest(std::string_view name);
+
 // The faces opened so far, kept for the whole run.
 class FontFaces {
  public:
@@ -20,8 +28,9 @@ class FontFaces {
   FontFaces& operator=(const FontFaces&) = delete;
 
   // The face that fontconfig gives for a family name or pattern; nullptr when it gives no
-  // file that FreeType can open. With exact, only a face of that family itself. A standard
-  // PostScript font is asked for by its PostScript name (Symbol: its own encoding).
+  // file that FreeType can open. With exact, only a face of the family the name asks for.
+  // A standard PostScript font is asked for by its PostScript name (Symbol: its own
+  // encoding), its style read from the name ("Times-BoldItalic").
   const FontFace* find(std::string_view family, bool exact = false);
   const FontFace* findStandard(std::string_view postscript, bool symbol);
 

@@ -15,11 +15,17 @@ namespace {
 
 TextState& text() { return state().text; }
 
-// The standard PostScript font of a family: the generic families by kind, any other sans.
-const char* standardFont(const std::string& family) {
-  if (family == "serif") return "Times-Roman";
-  if (family == "monospace") return "Courier";
-  return "Helvetica";
+// The standard PostScript font of a font name: the generic families by kind, any other
+// sans, in the style the name asks for.
+std::string standardFont(const std::string& name) {
+  const FontRequest request = fontRequest(name);
+  const bool serif = request.family == "serif", mono = request.family == "monospace";
+  std::string font = serif ? "Times" : mono ? "Courier" : "Helvetica";
+  if (!request.bold && !request.italic) return serif ? font + "-Roman" : font;
+  font += '-';
+  if (request.bold) font += "Bold";
+  if (request.italic) font += serif ? "Italic" : "Oblique";
+  return font;
 }
 
 const FontFace* faceFor(const RealFonts& fonts, char32_t c) {

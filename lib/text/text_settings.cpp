@@ -80,14 +80,20 @@ void FONTNM(std::string_view cname) {
     WARNC1(2, cname);
     return;
   }
-  // The generic families by their own names, any other as fontconfig knows it.
-  std::string key(name);
+  // The generic families by their own names, any other as fontconfig knows it; a style
+  // may follow the family (":bold:italic").
+  const std::size_t colon = name.find(':');
+  std::string key(name.substr(0, colon));
   UPSTR(key);
+  const std::string_view style = colon == std::string_view::npos ? "" : name.substr(colon);
   if (key == "SANS" || key == "SERIF" || key == "MONO") {
-    state().run.fontName = key == "SANS" ? "" : key == "SERIF" ? "serif" : "monospace";
-    return;
-  }
-  if (fontFaces().find(name, true)) {
+    const std::string chosen =
+        (key == "SANS" ? "sans-serif" : key == "SERIF" ? "serif" : "monospace") + std::string(style);
+    if (style.empty() || fontFaces().find(chosen)) {
+      state().run.fontName = chosen == "sans-serif" ? "" : chosen;
+      return;
+    }
+  } else if (fontFaces().find(name, true)) {
     state().run.fontName = name;
     return;
   }

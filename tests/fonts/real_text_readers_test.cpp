@@ -236,6 +236,45 @@ TEST_F(RealTextReadersTest, PixelPagesDrawTheGlyphsOfUtf8Text) {
   }
 }
 
+// A styled font name: the bold italic face in the PDF and on pixels, its style in the SVG,
+// the standard bold italic font in the PostScript.
+TEST_F(RealTextReadersTest, StyledFontNamesReachEveryOutput) {
+  auto write = [this](const char* keyword, const char* name) {
+    state() = detail::State{};
+    TXTMOD("FONT");
+    RASMOD("SMOOTH");
+    FONTNM(name);
+    METAFL(keyword);
+    SCRMOD("REVERS");
+    FILMOD("DELETE");
+    printed([] {
+      MIRINI();
+      HEIGHT(80);
+      MESSAG("Damped", 300, 300);
+      MIRFIN();
+    });
+  };
+  write("PDF", "SERIF:bold:italic");
+  EXPECT_NE(runCommand("pdffonts MIRALT.PDF").output.find("DejaVuSerif-BoldItalic"),
+            std::string::npos);
+  write("SVG", "SERIF:bold:italic");
+  EXPECT_NE(readFile("MIRALT.SVG").find("font-family=\"DejaVu Serif\" font-weight=\"bold\" "
+                                        "font-style=\"italic\""),
+            std::string::npos);
+  write("POST", "SERIF:bold:italic");
+  EXPECT_NE(readFile("MIRALT.PSC").find("/Times-BoldItalic-Latin1"), std::string::npos);
+  EXPECT_NE(runCommand(withFile(kOutputs[2].textReader, kOutputs[2])).output.find("Damped"),
+            std::string::npos);
+  // The bold strokes of the pixel page hold more ink.
+  int ink[2] = {0, 0};
+  for (int bold = 0; bold < 2; ++bold) {
+    write("PPM", bold ? "SANS:bold" : "SANS");
+    const RgbPicture p = readPpm("MIRALT.PPM");
+    for (std::size_t i = 0; i < p.rgb.size(); i += 3) ink[bold] += 255 - p.rgb[i];
+  }
+  EXPECT_GT(ink[1], ink[0] * 5 / 4);
+}
+
 TEST_F(RealTextReadersTest, Utf8TextReachesTheReadersAsItsCharacters) {
   for (const Output& o : kOutputs) {
     SCOPED_TRACE(o.keyword);

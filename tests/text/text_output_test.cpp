@@ -261,6 +261,20 @@ TEST_F(TextOutputTest, FontNamesAndModesAreCheckedAndKeptAcrossInitialisation) {
   EXPECT_EQ(state().run.fontName, "serif");
   FONTNM("DejaVu Sans Mono");
   EXPECT_EQ(state().run.fontName, "DejaVu Sans Mono");
+  // A style after the family, in fontconfig's words.
+  const struct {
+    const char* name;
+    const char* kept;
+  } styled[] = {{"SERIF:bold", "serif:bold"},
+                {"sans:italic", "sans-serif:italic"},
+                {"DejaVu Sans:bold:italic", "DejaVu Sans:bold:italic"},
+                {"No Such Family Qx:bold", ""}};
+  for (const auto& s : styled) {
+    FONTNM("MONO");
+    const std::string said = testing::printed([&] { FONTNM(s.name); });
+    EXPECT_EQ(state().run.fontName, s.kept) << s.name;
+    EXPECT_EQ(said.find("Incorrect parameter") == std::string::npos, *s.kept != 0) << said;
+  }
   const std::string wrong = testing::printed([] { TXTMOD("BOLD"); TXTENC("ASCII"); });
   EXPECT_NE(wrong.find("Incorrect parameter in TXTMOD"), std::string::npos);
   EXPECT_NE(wrong.find("Incorrect parameter in TXTENC"), std::string::npos);
