@@ -1,5 +1,6 @@
 #include "core/fixed_format.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -102,40 +103,86 @@ std::string fieldI(long long value, int w) {
 
 namespace miralt::detail {
 
-void appendFStripped(std::string& out, float value, int w, int d) {
+namespace {
+
+// "00" to "99": two digits a step.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+int digitCount(std::uint32_t n) {
+  int count = 1;
+  for (std::uint32_t limit = 10; count < 10 && n >= limit; limit *= 10) ++count;
+  return count;
+}
+
+// n / 10^D with D decimals and the sign, when that fits in w characters; else nullptr.
+template <int D>
+char* writeScaled(char* out, std::uint32_t n, bool negative, int w) {
+  constexpr std::uint32_t kScale = D == 0 ? 1 : D == 1 ? 10 : D == 2 ? 100 : D == 3 ? 1000 : 10000;
+  std::uint32_t whole = n / kScale;
+  std::uint32_t fraction = n % kScale;
+  const int len = (negative ? 1 : 0) + digitCount(whole) + 1 + D;
+  if (len > w) return nullptr;
+  char* p = out + len;
+  for (int i = 0; i < D; ++i) {
+    *--p = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  *--p = '.';
+  while (whole >= 100) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[2 * (whole % 100)], 2);
+    whole /= 100;
+  }
+  if (whole >= 10) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[2 * whole], 2);
+  } else {
+    *--p = static_cast<char>('0' + whole);
+  }
+  if (negative) *--p = '-';
+  return out + len;
+}
+
+}  // namespace
+
+char* formatFStripped(char* out, float value, int w, int d) {
   static constexpr double kPower[] = {1, 10, 100, 1000, 10000};
   if (d >= 0 && d <= 4 && std::isfinite(value)) {
     // A float times 10^d is exact in a double, so rounding half away from zero on it is
     // rounding on the exact value.
     const double t = std::fabs(static_cast<double>(value)) * kPower[d];
     if (t < 4e9) {
-      // Digits from the right, the point after the d decimals, into a small buffer.
-      auto n = static_cast<std::uint32_t>(t + 0.5);
-      char text[16];
-      char* const end = text + sizeof text;
-      char* p = end;
-      for (int i = 0; i < d; ++i) {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
+      const auto n = static_cast<std::uint32_t>(t + 0.5);
+      const bool negative = std::signbit(value);
+      char* end = nullptr;
+      switch (d) {
+        case 0: end = writeScaled<0>(out, n, negative, w); break;
+        case 1: end = writeScaled<1>(out, n, negative, w); break;
+        case 2: end = writeScaled<2>(out, n, negative, w); break;
+        case 3: end = writeScaled<3>(out, n, negative, w); break;
+        default: end = writeScaled<4>(out, n, negative, w); break;
       }
-      *--p = '.';
-      do {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
-      } while (n != 0);
-      if (std::signbit(value)) *--p = '-';
-      const auto len = static_cast<std::size_t>(end - p);
-      if (len <= static_cast<std::size_t>(w)) {
-        out.append(p, len);
-        return;
-      }
+      if (end != nullptr) return end;
     }
   }
   char field[64];
   const int width = w < 64 ? w : 64;
   formatF(field, value, width, d);
   for (int i = 0; i < width; ++i)
-    if (field[i] != ' ') out += field[i];
+    if (field[i] != ' ') *out++ = field[i];
+  return out;
+}
+
+void appendFStripped(std::string& out, float value, int w, int d) {
+  char text[64];
+  out.append(text, formatFStripped(text, value, w < 64 ? w : 64, d));
 }
 
 }  // namespace miralt::detail

@@ -23,5 +23,7 @@ namespace miralt::detail {
 // Fw.d of a float with every blank removed (formatF, then DSBLNK), the number text of the
 // vector file writers; fast for the few decimals they use.
 void appendFStripped(std::string& out, float value, int w, int d);
+// The same text written at out (at most w characters); returns its end.
+char* formatFStripped(char* out, float value, int w, int d);
 
 }  // namespace miralt::detail

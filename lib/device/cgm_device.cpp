@@ -93,20 +93,19 @@ void CgmDevice::writePolyline() {
   out_->append(item_);
 }
 
+void CgmDevice::polyline(std::span<const float> x, std::span<const float> y, bool continues) {
+  const auto map = [this](float px, float py, int& ix, int& iy) {
+    ix = rounded(s_ * px), iy = rounded(s_ * (static_cast<float>(nyp_) - py));
+  };
+  path_.add(x, y, continues, map, [this] { writePolyline(); });
+}
+
 void CgmDevice::DRWCGM(float x, float y, int pen) {
-  if (pen == 2) {
-    const int ix = rounded(x), iy = rounded(y);
-    if (!path_.draw(ix, iy)) return;
-    writePolyline();
-    path_.startAt(ix, iy);
-    return;
-  }
+  const auto write = [this] { writePolyline(); };
+  if (pen == 2) return path_.lineTo(rounded(x), rounded(y), write);
+  if (pen != 999) return path_.moveTo(rounded(x), rounded(y), write);
   writePolyline();
-  if (pen == 999) {
-    path_.end();
-    return;
-  }
-  path_.startAt(rounded(x), rounded(y));
+  path_.end();
 }
 
 void CgmDevice::colour(int /*value*/, int /*index*/, Rgb rgb) {

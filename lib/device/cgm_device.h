@@ -16,6 +16,7 @@ class CgmDevice final : public Device {
  public:
   bool start() override;
   void draw(float x, float y, int pen) override;
+  void polyline(std::span<const float> x, std::span<const float> y, bool continues) override;
   void colour(int value, int index, Rgb rgb) override;
   Ending finish() override;
 

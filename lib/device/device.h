@@ -3,6 +3,7 @@
 // MIRINI makes one Device through the table of outputs (outputs.h); what an output can do
 // is asked of its descriptor or of its Device, never of its device code.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -68,6 +69,13 @@ class Device {
   // One point in plot coordinates with a pen code (2 draw, 3 move, 999 finish the pending
   // path; the file writers know further codes). The device applies its own scaling.
   virtual void draw(float x, float y, int pen) = 0;
+
+  // A polyline in plot coordinates (x and y of equal length): a move to its first point
+  // and draws to the others, or, when it continues the path drawn last, draws to all of
+  // them. Outputs that write whole paths take it at once; the rest get it point by point.
+  virtual void polyline(std::span<const float> x, std::span<const float> y, bool continues) {
+    for (std::size_t i = 0; i < x.size(); ++i) draw(x[i], y[i], i == 0 && !continues ? 3 : 2);
+  }
 
   // A colour change: the colour value as given to QQSCLR, its colour-table index (or -1
   // for an explicit colour) and its red, green and blue parts.

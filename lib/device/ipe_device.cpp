@@ -48,6 +48,11 @@ void IpeDevice::draw(float x, float y, int pen) {
   QQIPE2(ix, iy, pen == 2 ? 2 : pen == 999 ? 9 : 3);
 }
 
+void IpeDevice::polyline(std::span<const float> x, std::span<const float> y, bool continues) {
+  const auto map = [this](float px, float py, float& ix, float& iy) { toIpe(px, py, ix, iy); };
+  path_.add(x, y, continues, map, [this] { writePath(); });
+}
+
 void IpeDevice::writeHeader() {
   float version = 0.f;
   GETVER(version);
@@ -110,16 +115,16 @@ void IpeDevice::QQIPE2(float x, float y, int mode) {
     pen_ = pen(1.f, s_);
     return;
   }
-  if (mode == 2 && !path_.draw(x, y)) return;
+  const auto write = [this] { writePath(); };
+  if (mode == 2) return path_.lineTo(x, y, write);
+  if (mode != 999 && mode != 6 && mode != 9) return path_.moveTo(x, y, write);
   writePath();
   if (mode == 999) {
     out_->writeLine("</page>");
     out_->writeLine("</ipe>");
     path_.clear();
-  } else if (mode == 6 || mode == 9) {
+  } else {
     path_.end();
-  } else {  // a move, or a full path that the next one continues
-    path_.startAt(x, y);
   }
 }
 

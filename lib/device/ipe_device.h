@@ -14,6 +14,7 @@ class IpeDevice final : public Device {
  public:
   bool start() override;
   void draw(float x, float y, int pen) override;
+  void polyline(std::span<const float> x, std::span<const float> y, bool continues) override;
   void colour(int value, int index, Rgb rgb) override;
   void lineWidth(int width) override;
   bool drawsWidth() const override { return drawsWidth_; }

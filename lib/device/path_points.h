@@ -3,6 +3,7 @@
 // continues from that path's last point; a move starts a path of its own.
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace miralt::detail {
 
@@ -26,6 +27,37 @@ class PathPoints {
     count_ = 0;
   }
   void clear() { count_ = 0; }
+
+  // A pen stroke to the point: a full path is written out with `write` and the next one
+  // starts at its last point.
+  template <class Write>
+  void lineTo(T x, T y, Write&& write) {
+    if (!draw(x, y)) return;
+    write();
+    startAt(x, y);
+  }
+  // A pen move: the path so far is written out and a new one starts at the point.
+  template <class Write>
+  void moveTo(T x, T y, Write&& write) {
+    write();
+    startAt(x, y);
+  }
+  // A polyline of plot coordinates (see Device::polyline), each point taken to the
+  // writer's coordinates by map(x, y, px, py).
+  template <class Map, class Write>
+  void add(std::span<const float> x, std::span<const float> y, bool continues, Map&& map,
+           Write&& write) {
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      T px{}, py{};
+      map(x[i], y[i], px, py);
+      if (i == 0 && !continues) {
+        moveTo(px, py, write);
+      } else {
+        lineTo(px, py, write);
+      }
+    }
+  }
+
   // A new file: no path, and the first draw starts at the origin.
   void reset() {
     count_ = 0;

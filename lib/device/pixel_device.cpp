@@ -57,6 +57,13 @@ void PixelDevice::draw(float x, float y, int pen) {
   }
 }
 
+void PixelDevice::polyline(std::span<const float> x, std::span<const float> y, bool continues) {
+  if (painter_) return Device::polyline(x, y, continues);
+  const float s = state().device.scale;
+  for (std::size_t i = 0; i < x.size(); ++i)
+    page_->qqvdrw(toDevice(s, x[i]), toDevice(s, y[i]), i == 0 && !continues ? 3 : 2);
+}
+
 void PixelDevice::colour(int value, int /*index*/, Rgb rgb) {
   colourValue_ = value;
   if (painter_) {

@@ -14,6 +14,7 @@ namespace miralt::detail {
 class PixelDevice : public Device {
  public:
   void draw(float x, float y, int pen) override;
+  void polyline(std::span<const float> x, std::span<const float> y, bool continues) override;
   void colour(int value, int index, Rgb rgb) override;
   void colourTable(const int* table, int n) override;
   void lineWidth(int width) override;

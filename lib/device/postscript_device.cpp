@@ -235,7 +235,18 @@ void PostScriptDevice::draw(float x, float y, int pen) {
   DRWPSC(dx, dy, pen);
 }
 
+void PostScriptDevice::polyline(std::span<const float> x, std::span<const float> y,
+                                bool continues) {
+  const auto map = [this](float px, float py, int& ix, int& iy) {
+    float dx = 0.f, dy = 0.f;
+    toDevice(px, py, dx, dy);
+    ix = rounded(dx), iy = rounded(dy);
+  };
+  path_.add(x, y, continues, map, [this] { writePath(); });
+}
+
 void PostScriptDevice::writePath() {
+  if (path_.size() == 0) return;
   RecordBuffer& out = *out_;
   sendPoint(out, path_.x(0), path_.y(0), 'u');
   for (int i = 1; i < path_.size(); ++i) sendPoint(out, path_.x(i), path_.y(i), 'd');
@@ -243,17 +254,11 @@ void PostScriptDevice::writePath() {
 }
 
 void PostScriptDevice::DRWPSC(float x, float y, int pen) {
-  const int ix = rounded(x), iy = rounded(y);
-  if (pen == 2) {
-    if (!path_.draw(ix, iy)) return;
-  }
-  if (path_.size() > 0) writePath();
-  if (pen == 999) {
-    path_.end();
-    return;
-  }
-  // A move, or a full path that the next one continues from its last point.
-  path_.startAt(ix, iy);
+  const auto write = [this] { writePath(); };
+  if (pen == 2) return path_.lineTo(rounded(x), rounded(y), write);
+  if (pen != 999) return path_.moveTo(rounded(x), rounded(y), write);
+  writePath();
+  path_.end();
 }
 
 void PostScriptDevice::colour(int /*value*/, int /*index*/, Rgb rgb) {

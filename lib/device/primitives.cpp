@@ -53,6 +53,13 @@ void XJDRAW(float x, float y, int ipen) {
   if (d.device) d.device->draw(x, y, ipen);
 }
 
+void drawPolyline(std::span<const float> x, std::span<const float> y, bool continues) {
+  if (x.empty()) return;
+  DeviceState& d = state().device;
+  d.vectorCount += static_cast<int>(x.size()) - (continues ? 0 : 1);
+  if (d.device) d.device->polyline(x, y, continues);
+}
+
 void QQSCLR(int iclr) {
   state().colour.current = iclr;
   if (Device* dev = device()) {

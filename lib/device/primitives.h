@@ -1,6 +1,7 @@
 #pragma once
 // The narrow waist between everything that draws and the chosen output: every line point
 // ends in XJDRAW, every colour change in QQSCLR.
+#include <span>
 #include <string_view>
 
 #include "device/device.h"
@@ -8,6 +9,8 @@
 namespace miralt::detail {
 
 void XJDRAW(float x, float y, int ipen);  // plot coordinates; pen 2 draw, 3 move
+// A whole polyline in plot coordinates: see Device::polyline.
+void drawPolyline(std::span<const float> x, std::span<const float> y, bool continues);
 void QQSCLR(int iclr);                    // colour value: index, or 0x01BBGGRR
 void SHWVLT();
 // Real text on the output; false when it holds none (the caller strokes the text).

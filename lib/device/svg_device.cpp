@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "core/characters.h"
 #include "core/date_time.h"
@@ -89,6 +90,11 @@ void SvgDevice::draw(float x, float y, int pen) {
   QQSVG2(sx, sy, pen == 2 ? 2 : pen == 999 ? 9 : 3);
 }
 
+void SvgDevice::polyline(std::span<const float> x, std::span<const float> y, bool continues) {
+  const auto map = [this](float px, float py, float& sx, float& sy) { toSvg(px, py, sx, sy); };
+  path_.add(x, y, continues, map, [this] { writePoints(); });
+}
+
 void SvgDevice::emit() {
   out_->writeLine(line_);
   line_.clear();
@@ -128,9 +134,8 @@ void SvgDevice::QQSVG2(float x, float y, int mode) {
       path_.reset();
       return;
     case 2:
-      if (!path_.draw(x, y)) return;
-      writePoints();
-      break;  // a full polyline: the next one starts at this point
+      path_.lineTo(x, y, [this] { writePoints(); });
+      return;
     case 6:
       endPolyline();
       QQSVG1(0);
@@ -146,10 +151,9 @@ void SvgDevice::QQSVG2(float x, float y, int mode) {
       path_.clear();
       return;
     default:
-      writePoints();
-      break;
+      path_.moveTo(x, y, [this] { writePoints(); });
+      return;
   }
-  path_.startAt(x, y);
 }
 
 void SvgDevice::endPolyline() {
@@ -175,16 +179,19 @@ void SvgDevice::writePoints() {
     return;
   }
   out_->writeLine("<polyline points=\"");
-  for (int i = 0; i < path_.size(); ++i) {
-    line_ += ' ';
-    appendNumber(line_, path_.x(i), 2);
-    line_ += ',';
-    appendNumber(line_, path_.y(i), 2);
-    if (i == path_.size() - 1) {
-      line_ += "\"/>";
-      emit();
-    } else if (i % 5 == 4) {
-      emit();
+  // Five pairs a line, each pair at most two fields of 12 and two separators.
+  char text[5 * 26 + 3];
+  char* p = text;
+  const int last = path_.size() - 1;
+  for (int i = 0; i <= last; ++i) {
+    *p++ = ' ';
+    p = formatFStripped(p, path_.x(i), 12, 2);
+    *p++ = ',';
+    p = formatFStripped(p, path_.y(i), 12, 2);
+    if (i == last) p = std::copy_n("\"/>", 3, p);
+    if (i == last || i % 5 == 4) {
+      out_->writeLine(std::string_view(text, static_cast<std::size_t>(p - text)));
+      p = text;
     }
   }
 }

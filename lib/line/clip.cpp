@@ -113,6 +113,20 @@ int JQQCLP(float x, float y) {
   return kout != 0;
 }
 
+int firstOutside(const float* x, const float* y, int from, int n) {
+  const LineState& l = state().line;
+  if (l.circleClip) {
+    while (from < n && !JQQCLP(x[from], y[from])) ++from;
+    return from;
+  }
+  // JQQCLP's test with the bounds widened once, not per point.
+  const float xlo = l.clipXmin - kClipTolerance, xhi = l.clipXmax + kClipTolerance;
+  const float ylo = l.clipYmin - kClipTolerance, yhi = l.clipYmax + kClipTolerance;
+  while (from < n && !(x[from] < xlo) && x[from] <= xhi && !(y[from] < ylo) && y[from] <= yhi)
+    ++from;
+  return from;
+}
+
 void CLIP2D(float x1, float y1, float x2, float y2) {
   const LineState& l = state().line;
   if (l.circleClip) {

@@ -20,5 +20,7 @@ void restartDash();  // the dash walk starts again at the first element, pen dow
 void CHKVAL(float x, float y, int& kx, int& ky, int& kout, int nxmin, int nymin, int nxmax,
             int nymax);
 int JQQCLP(float x, float y);  // 1 outside the clipping window (rectangle or circle), else 0
+// The first of the points from..n-1 outside the clipping window, or n.
+int firstOutside(const float* x, const float* y, int from, int n);
 
 }  // namespace miralt::detail

@@ -41,15 +41,26 @@ void QQSTRK() {
     l.bufferCount = 0;
     return;
   }
-  int outside = JQQCLP(x[0], y[0]);
-  if (!outside) XJDRAW(x[0], y[0], 3);
-  for (int i = 1; i < n; ++i) {
-    if (!outside) outside = JQQCLP(x[i], y[i]);
-    if (outside) {
-      CLIP2D(x[i - 1], y[i - 1], x[i], y[i]);
-    } else {
-      XJDRAW(x[i], y[i], 2);
+  // Runs of points inside the window go to the device whole; the segments that have an end
+  // outside are clipped one by one, and a run after them continues what the clipping drew.
+  // Within a circle the rest of the buffer stays with the clipper, whose test differs from
+  // JQQCLP's on points that are not numbers.
+  bool continues = false;
+  for (int i = 0; i < n;) {
+    const int end = firstOutside(x, y, i, n);
+    if (end > i) {
+      const auto count = static_cast<std::size_t>(end - i);
+      drawPolyline({x + i, count}, {y + i, count}, continues);
     }
+    if (end == n) break;
+    if (end > 0) CLIP2D(x[end - 1], y[end - 1], x[end], y[end]);
+    int k = end + 1;
+    for (; k < n; ++k) {
+      CLIP2D(x[k - 1], y[k - 1], x[k], y[k]);
+      if (!l.circleClip && !JQQCLP(x[k], y[k])) break;
+    }
+    i = k + 1;
+    continues = true;
   }
   const Device* device = state().device.device.get();
   if (l.width > 1 && !(device && device->drawsWidth()))

@@ -43,6 +43,21 @@ TEST_F(ClipTest, RectangleWindow) {
   }
 }
 
+// The runs between the clipped segments reach the device as whole polylines, the one after
+// a re-entry continuing from the edge point; each drawn point counts as a vector.
+TEST_F(ClipTest, RunsInsideTheWindowGoWhole) {
+  axisWindow();
+  polyline({{400, 300}, {450, 300}, {400, 200}, {500, 200}, {500, 300}, {550, 350}, {600, 300}});
+  EXPECT_EQ(trace(), (Trace{"M 400 300", "D 450 300", "D 438.5 277", "M 500 277", "D 500 300",
+                            "D 550 350", "D 600 300"}));
+  ASSERT_EQ(device.polylines.size(), 2u);
+  EXPECT_EQ(device.polylines[0].size, 2u);
+  EXPECT_FALSE(device.polylines[0].continues);
+  EXPECT_EQ(device.polylines[1].size, 2u);
+  EXPECT_TRUE(device.polylines[1].continues);
+  EXPECT_EQ(state().device.vectorCount, 5);
+}
+
 TEST_F(ClipTest, PointCodes) {
   struct Case {
     float x, y;

@@ -1,6 +1,8 @@
 #pragma once
 // Test support: an output that records what reaches it, installed in the state block.
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,10 +27,20 @@ struct ColourCall {
   detail::Rgb rgb;
 };
 
+struct PolylineCall {
+  std::size_t size;
+  bool continues;
+};
+
 class RecordingDevice : public detail::Device {
  public:
   bool start() override { return true; }
   void draw(float x, float y, int pen) override { points.push_back({x, y, pen}); }
+  // Recorded as a call, and as its points through the default.
+  void polyline(std::span<const float> x, std::span<const float> y, bool continues) override {
+    polylines.push_back({x.size(), continues});
+    Device::polyline(x, y, continues);
+  }
   void colour(int value, int index, detail::Rgb rgb) override {
     colours.push_back({value, index, rgb});
   }
@@ -45,6 +57,7 @@ class RecordingDevice : public detail::Device {
   detail::Ending finish() override { return {}; }
 
   std::vector<DevicePoint> points;
+  std::vector<PolylineCall> polylines;
   std::vector<ColourCall> colours;
   std::vector<int> widths;
   std::vector<int> polygonSizes;  // points of each polygon offered to the device fill
