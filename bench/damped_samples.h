@@ -25,3 +25,11 @@ inline long sampleCount(const char* program, const char* arg) {
   std::fprintf(stderr, "%s: N must lie between 2 and 10^8\n", program);
   return 0;
 }
+
+// N of a floor program called as PROGRAM FILE N; 0, after a message, when the arguments are
+// wrong.
+inline long fileAndCount(int argc, char** argv) {
+  if (argc == 3) return sampleCount(argv[0], argv[2]);
+  std::fprintf(stderr, "usage: %s FILE N\n", argv[0]);
+  return 0;
+}

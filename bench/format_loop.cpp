@@ -26,11 +26,7 @@ char* appendHundredths(char* p, char* end, float v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s FILE N\n", argv[0]);
-    return 2;
-  }
-  const long n = sampleCount(argv[0], argv[2]);
+  const long n = fileAndCount(argc, argv);
   if (n == 0) return 2;
   const DampedSamples samples(n);
   const std::vector<float>& t = samples.t;

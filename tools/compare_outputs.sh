@@ -2,6 +2,7 @@
 # Builds two commits and compares the displacement plot they write on every output, and
 # what the oscillator writes, byte for byte.
 # Usage: tools/compare_outputs.sh BASE [NEW]     (commits or branches; NEW defaults to HEAD)
+# TEXT_MODE=FONT (and RASTER_MODE=SMOOTH, default EXACT) runs the plot with real fonts.
 # Fields that differ between two runs of BASE itself (the creation date and time) are masked;
 # every other byte must be equal. Exit status 0 when all files match, 1 otherwise.
 set -euo pipefail
@@ -14,6 +15,8 @@ new=$(git rev-parse --verify "${2:-HEAD}^{commit}")
 work=$(mktemp -d "$top/build-compare.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
+plot_modes=()
+[ -z "${TEXT_MODE:-}" ] || plot_modes=("${RASTER_MODE:-EXACT}" "$TEXT_MODE")
 outputs="CONS GKSM CGM WMF HPGL HPA4 HPA3 HPA2 HPA1 POST PSCL EPS PS PDF TIFF IMAG VIRT PNG PPM
          BMP GIF JAVA SVG IPE"
 # The oscillator's dialogue: two runs, so both result files and both curves are written.
@@ -32,7 +35,7 @@ run_all() {  # commit, run directory
   for out in $outputs; do
     dir=$2/$out
     mkdir -p "$dir"
-    (cd "$dir" && env -u DISPLAY "$bin/displacement_plot" "$out" 12.5 >stdout.txt 2>stderr.txt)
+    (cd "$dir" && env -u DISPLAY "$bin/displacement_plot" "$out" 12.5 "${plot_modes[@]}" >stdout.txt 2>stderr.txt)
   done
   dir=$2/oscillator
   mkdir -p "$dir"

@@ -116,8 +116,9 @@ constexpr auto kDigitPairs = [] {
 }();
 
 int digitCount(std::uint32_t n) {
-  int count = 1;
-  for (std::uint32_t limit = 10; count < 10 && n >= limit; limit *= 10) ++count;
+  if (n < 10000) return n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : 4;
+  int count = 5;
+  for (std::uint32_t limit = 100000; count < 10 && n >= limit; limit *= 10) ++count;
   return count;
 }
 
@@ -130,9 +131,14 @@ char* writeScaled(char* out, std::uint32_t n, bool negative, int w) {
   const int len = (negative ? 1 : 0) + digitCount(whole) + 1 + D;
   if (len > w) return nullptr;
   char* p = out + len;
-  for (int i = 0; i < D; ++i) {
-    *--p = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
+  if constexpr (D == 2) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[2 * fraction], 2);
+  } else {
+    for (int i = 0; i < D; ++i) {
+      *--p = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
   }
   *--p = '.';
   while (whole >= 100) {

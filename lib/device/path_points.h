@@ -10,6 +10,8 @@ namespace miralt::detail {
 template <class T, int Capacity>
 class PathPoints {
  public:
+  static constexpr int kCapacity = Capacity;
+
   // Adds a drawn point; true when the path is full and must be written out.
   bool draw(T x, T y) {
     if (count_ == 0) put(endX_, endY_);

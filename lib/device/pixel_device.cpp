@@ -60,8 +60,14 @@ void PixelDevice::draw(float x, float y, int pen) {
 void PixelDevice::polyline(std::span<const float> x, std::span<const float> y, bool continues) {
   if (painter_) return Device::polyline(x, y, continues);
   const float s = state().device.scale;
-  for (std::size_t i = 0; i < x.size(); ++i)
-    page_->qqvdrw(toDevice(s, x[i]), toDevice(s, y[i]), i == 0 && !continues ? 3 : 2);
+  int penX = 0, penY = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const int px = toDevice(s, x[i]), py = toDevice(s, y[i]);
+    // A draw from a drawn pixel to itself sets that pixel again: a dense curve skips it.
+    if ((i > 1 || (i == 1 && continues)) && px == penX && py == penY) continue;
+    page_->qqvdrw(px, py, i == 0 && !continues ? 3 : 2);
+    penX = px, penY = py;
+  }
 }
 
 void PixelDevice::colour(int value, int /*index*/, Rgb rgb) {

@@ -1,6 +1,7 @@
 #include "device/postscript_device.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -109,21 +110,12 @@ constexpr std::string_view kPrologue[] = {
 constexpr float kPointsPerUnit = 0.14173229f;  // 72/508: device units of 0.05 mm to points
 
 // "(I5,1X,I5,A)": a point with its operator, as the words that remain of it once its
-// runs of blanks collapse ("1720 4626 d ").
-void sendPoint(RecordBuffer& out, int x, int y, char op) {
-  char item[16];
-  char* p = item;
+// runs of blanks collapse ("1720 4626 d "), written at p (at most 14 characters); returns
+// the end.
+char* pointWords(char* p, int x, int y, char op) {
   for (int v : {x, y}) {
-    if (v > -10000 && v < 100000) {  // fits I5: its digits straight, from the right
-      char digits[8];
-      char* d = digits + sizeof digits;
-      auto m = static_cast<unsigned>(v < 0 ? -v : v);
-      do {
-        *--d = static_cast<char>('0' + m % 10);
-        m /= 10;
-      } while (m != 0);
-      if (v < 0) *p++ = '-';
-      while (d < digits + sizeof digits) *p++ = *d++;
+    if (v > -10000 && v < 100000) {  // fits I5
+      p = std::to_chars(p, p + 6, v).ptr;
     } else {
       p = formatI(p, v, 5);  // the asterisks of a field too narrow
     }
@@ -131,8 +123,9 @@ void sendPoint(RecordBuffer& out, int x, int y, char op) {
   }
   *p++ = op;
   *p++ = ' ';
-  out.appendPostScriptWords(std::string_view(item, static_cast<std::size_t>(p - item)));
+  return p;
 }
+constexpr std::size_t kPointWords = 14;
 
 // Each value as Iw followed by a blank: the operands of the prologue's operators.
 void appendOperands(std::string& out, std::initializer_list<int> values, int w) {
@@ -247,10 +240,12 @@ void PostScriptDevice::polyline(std::span<const float> x, std::span<const float>
 
 void PostScriptDevice::writePath() {
   if (path_.size() == 0) return;
-  RecordBuffer& out = *out_;
-  sendPoint(out, path_.x(0), path_.y(0), 'u');
-  for (int i = 1; i < path_.size(); ++i) sendPoint(out, path_.x(i), path_.y(i), 'd');
-  out.appendPostScript("p ");
+  char text[decltype(path_)::kCapacity * kPointWords + 2];
+  char* p = text;
+  for (int i = 0; i < path_.size(); ++i) p = pointWords(p, path_.x(i), path_.y(i), i == 0 ? 'u' : 'd');
+  *p++ = 'p';
+  *p++ = ' ';
+  out_->appendPostScriptWords(std::string_view(text, static_cast<std::size_t>(p - text)));
 }
 
 void PostScriptDevice::DRWPSC(float x, float y, int pen) {
@@ -306,7 +301,9 @@ bool PostScriptDevice::fillPolygon(const float* x, const float* y, int n) {
   for (int i = 0; i < n; ++i) {
     float dx = 0.f, dy = 0.f;
     toDevice(x[i], y[i], dx, dy);
-    sendPoint(*out_, rounded(dx), rounded(dy), i == 0 ? 'u' : 'd');
+    char item[kPointWords];
+    const char* end = pointWords(item, rounded(dx), rounded(dy), i == 0 ? 'u' : 'd');
+    out_->appendPostScriptWords(std::string_view(item, static_cast<std::size_t>(end - item)));
   }
   out_->appendPostScript("eofill ");
   return true;
@@ -416,10 +413,14 @@ void PostScriptDevice::defineFont(const TextFont& font) {
 }
 
 bool PostScriptDevice::text(const TextRun& run) {
-  DRWPSC(0.f, 0.f, 999);
-  defineFont(*run.font);
   float x = 0.f, y = 0.f, tx = 0.f, ty = 0.f;
   toDevice(run.x, run.y, x, y);
+  // A start far off the sheet does not fit the 5-column fields: such a run is stroked,
+  // and its strokes are clipped.
+  const auto fits = [](float v) { return std::isfinite(v) && v > -9999.f && v < 99999.f; };
+  if (!fits(x) || !fits(y)) return false;
+  DRWPSC(0.f, 0.f, 999);
+  defineFont(*run.font);
   const float rad = run.angle * std::numbers::pi_v<float> / 180.f;
   toDevice(run.x + 100.f * std::cos(rad), run.y - 100.f * std::sin(rad), tx, ty);
   const float turn = std::atan2(ty - y, tx - x) * 180.f / std::numbers::pi_v<float>;

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 
 #include <algorithm>
 #include <cctype>
@@ -112,7 +113,8 @@ const FontFace* FontFaces::findStandard(std::string_view postscript, bool symbol
   return face;
 }
 
-FontFace::FontFace(const TextFont& font, void* face) : font_(font), face_(face) {
+FontFace::FontFace(const TextFont& font, void* face)
+    : tabled_(kTabled), font_(font), face_(face) {
   FT_Face f = ft(face_);
   if (FT_Load_Char(f, 'H', FT_LOAD_NO_SCALE) == 0 && f->units_per_EM > 0 &&
       f->glyph->metrics.horiBearingY > 0)
@@ -122,14 +124,18 @@ FontFace::FontFace(const TextFont& font, void* face) : font_(font), face_(face) 
 
 FontFace::~FontFace() { FT_Done_Face(ft(face_)); }
 
-bool FontFace::has(char32_t c) const { return FT_Get_Char_Index(ft(face_), c) != 0; }
-
-float FontFace::advance(char32_t c) const {
+const FontFace::Glyph& FontFace::glyph(char32_t c) const {
+  Glyph& g = c < kTabled ? tabled_[c] : others_[c];
+  if (g.known) return g;
+  g.known = true;
   FT_Face f = ft(face_);
-  if (f->units_per_EM == 0 ||
-      FT_Load_Glyph(f, FT_Get_Char_Index(f, c), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0)
-    return 0.f;
-  return static_cast<float>(f->glyph->advance.x) / static_cast<float>(f->units_per_EM);
+  const FT_UInt index = FT_Get_Char_Index(f, c);
+  g.present = index != 0;
+  FT_Fixed units = 0;  // unscaled: font units
+  if (f->units_per_EM > 0 &&
+      FT_Get_Advance(f, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING, &units) == 0)
+    g.advance = static_cast<float>(units) / static_cast<float>(f->units_per_EM);
+  return g;
 }
 
 FontFaces& fontFaces() {

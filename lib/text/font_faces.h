@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "device/device.h"
@@ -49,8 +50,8 @@ class FontFace {
   FontFace& operator=(const FontFace&) = delete;
 
   const TextFont& font() const { return font_; }
-  bool has(char32_t c) const;
-  float advance(char32_t c) const;  // in ems
+  bool has(char32_t c) const { return glyph(c).present; }
+  float advance(char32_t c) const { return glyph(c).advance; }  // in ems; .notdef's if absent
   float capHeight() const { return capHeight_; }  // in ems
   void setStandard(std::string_view postscript, bool symbol) {
     font_.postscript = postscript;
@@ -58,6 +59,17 @@ class FontFace {
   }
 
  private:
+  struct Glyph {
+    float advance = 0.f;
+    bool present = false;
+    bool known = false;  // looked up in the font
+  };
+  // Every text is measured before it is drawn: each character is looked up in the font once.
+  const Glyph& glyph(char32_t c) const;
+  static constexpr char32_t kTabled = 0x500;  // Latin, Greek, Cyrillic: in a table
+  mutable std::vector<Glyph> tabled_;
+  mutable std::unordered_map<char32_t, Glyph> others_;
+
   TextFont font_;
   void* face_;  // FT_Face, kept out of this header
   float capHeight_ = 0.7f;

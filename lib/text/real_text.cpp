@@ -39,17 +39,12 @@ float emSize(const RealFonts& fonts, int height) {
   return static_cast<float>(height - 1) / fonts.main->capHeight();
 }
 
-}  // namespace
-
-RealFonts realFonts() {
-  const RunSettings& run = state().run;
-  if (run.fontMode == 0) return {};
-  const std::string family = run.fontName.empty() ? "sans-serif" : run.fontName;
-  switch (outputFontSource()) {
+RealFonts resolveFonts(FontSource source, const std::string& fontName) {
+  switch (source) {
     case FontSource::System:
-      return {fontFaces().find(family), nullptr};
+      return {fontFaces().find(fontName.empty() ? "sans-serif" : fontName), nullptr};
     case FontSource::PostScript: {
-      RealFonts fonts{fontFaces().findStandard(standardFont(run.fontName), false),
+      RealFonts fonts{fontFaces().findStandard(standardFont(fontName), false),
                       fontFaces().findStandard("Symbol", true)};
       if (!fonts.symbol) fonts.main = nullptr;
       return fonts;
@@ -58,6 +53,21 @@ RealFonts realFonts() {
       break;
   }
   return {};
+}
+
+}  // namespace
+
+RealFonts realFonts() {
+  const RunSettings& run = state().run;
+  if (run.fontMode == 0) return {};
+  // Asked once per text, measured or drawn: the faces change only with the name or output.
+  const FontSource source = outputFontSource();
+  ResolvedFonts& r = text().resolved;
+  if (r.source != static_cast<int>(source) || r.fontName != run.fontName) {
+    const RealFonts fonts = resolveFonts(source, run.fontName);
+    r = {static_cast<int>(source), run.fontName, fonts.main, fonts.symbol};
+  }
+  return {r.main, r.symbol};
 }
 
 void realCharacter(const RealFonts& fonts, std::int32_t code) {

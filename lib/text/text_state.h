@@ -38,6 +38,14 @@ struct FontStores {
   int selCoordStart = 0;
 };
 
+// The real fonts last resolved: for which output kind (a FontSource) and font name.
+struct ResolvedFonts {
+  int source = -1;  // none yet
+  std::string fontName;
+  const FontFace* main = nullptr;
+  const FontFace* symbol = nullptr;
+};
+
 struct TextState {
   FontStores font;
 
@@ -52,6 +60,7 @@ struct TextState {
   float exponentShift = 0.6f;
 
   std::shared_ptr<FontFaces> faces;  // real fonts, opened at their first use
+  ResolvedFonts resolved;            // faces owned by `faces`
 
   // Text engine
   float penX = 0.f, penY = 0.f;  // start of the next character on the baseline

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "device/platform/raster_buffer.h"
 #include "device/pixel_mapping.h"
@@ -71,6 +73,47 @@ TEST_F(RasterDeviceTest, DrawsRoundedSegmentsAndMovesDrawNothing) {
   EXPECT_EQ(b.qqvrpx(287, 430, 0), 9);
   EXPECT_EQ(b.qqvrpx(287, 431, 0), 9);
   EXPECT_EQ(b.qqvrpx(287, 100, 0), 0);
+}
+
+// Whole polylines paint what the same points drawn one by one paint, with thin and wide
+// pens, dense runs on one pixel, a lone dot after a move and runs that continue.
+TEST_F(RasterDeviceTest, WholePolylinesPaintWhatPointByPointPaints) {
+  struct Run {
+    std::vector<float> x, y;
+    bool continues;
+  };
+  const std::vector<Run> runs = {
+      {{100.f, 100.5f, 101.f, 101.2f, 400.f, 400.1f}, {100.f, 100.f, 100.2f, 101.f, 300.f, 300.f}, false},
+      {{400.2f, 700.f, 700.1f}, {300.f, 900.f, 900.f}, true},
+      {{1500.2f, 1500.3f, 2500.f}, {800.f, 800.f, 1700.f}, false},
+      {{1500.f, 1500.1f}, {1200.f, 1200.1f}, false},  // a dot: a move and a draw on one pixel
+  };
+  std::vector<int> pixels[2];
+  for (int whole = 0; whole < 2; ++whole) {
+    RasterDevice& d = open(603);
+    RasterBuffer& b = *d.raster();
+    d.colour(9, 9, {});
+    std::vector<Run> pass = runs;
+    for (int pen : {1, 3}) {
+      b.setPen(pen);
+      for (const Run& r : pass) {
+        if (whole) {
+          d.polyline(r.x, r.y, r.continues);
+        } else {
+          for (std::size_t i = 0; i < r.x.size(); ++i)
+            d.draw(r.x[i], r.y[i], i == 0 && !r.continues ? 3 : 2);
+        }
+      }
+      d.colour(5, 5, {});
+      for (Run& r : pass) {
+        for (float& v : r.y) v += 40.f;  // the wide pass beside the thin one
+      }
+    }
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x) pixels[whole].push_back(b.qqvrpx(x, y, 0));
+  }
+  EXPECT_GT(std::count(pixels[0].begin(), pixels[0].end(), 9), 100);  // the thin pass shows
+  EXPECT_EQ(pixels[1], pixels[0]);
 }
 
 TEST_F(RasterDeviceTest, BoxesTileAndPolygonsAndClipWork) {

@@ -184,6 +184,24 @@ TEST_F(BoundedWorkTest, LongAxisBackgroundOnPostScriptIsReadable) {
   EXPECT_EQ(gs.output, "");
 }
 
+// Real text starting far off the sheet: its position would not fit the file's fields.
+TEST_F(BoundedWorkTest, FarTextOnPostScriptIsReadable) {
+  const testing::ChildOutcome outcome = testing::runInChild(kSeconds, [] {
+    plot("POST", [] {
+      TXTMOD("FONT");
+      DTEXT("far", 400000, 100, 0, 40);
+      DTEXT("near", 100, 100, 0, 40);
+    });
+  });
+  ASSERT_TRUE(outcome.clean()) << outcome.describe();
+  const std::string ps = testing::readFile("plot");
+  EXPECT_EQ(ps.find('*'), std::string::npos);
+  EXPECT_NE(ps.find("(near)"), std::string::npos);
+  const testing::CommandResult gs =
+      testing::runCommand("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage plot 2>&1");
+  EXPECT_EQ(gs.status, 0) << gs.output;
+}
+
 TEST_F(BoundedWorkTest, NonFiniteAxisArgumentsGiveNoAxisSystem) {
   const float bad[] = {kNaN, kInf, -kInf};
   for (int argument = 0; argument < 8; ++argument) {

@@ -10,6 +10,9 @@ namespace miralt::fuzz {
 
 namespace {
 
+constexpr std::uintmax_t kMostJudgedBytes = 64u << 20;
+constexpr int kReaderSeconds = 120;
+
 std::string head(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::string bytes(512, '\0');
@@ -52,14 +55,19 @@ Verdict judgeFile(const std::filesystem::path& file) {
   } else {
     return v;
   }
-  v.checked = true;
+  // A reader takes minutes and gigabytes over a file of hundreds of megabytes: such a
+  // file is counted but not judged.
   std::error_code ec;
+  if (std::filesystem::file_size(file, ec) > kMostJudgedBytes || ec) return v;
+  v.checked = true;
   std::filesystem::copy_file(file, plain, std::filesystem::copy_options::overwrite_existing, ec);
-  const testing::CommandResult r = testing::runCommand(command + " 2>&1");
+  const testing::CommandResult r =
+      testing::runCommand("timeout " + std::to_string(kReaderSeconds) + " " + command + " 2>&1");
   std::filesystem::remove(plain, ec);
   const bool quiet = v.reader != "gs" || r.output.empty();
   v.accepted = r.status == 0 && quiet;
-  v.message = r.output.substr(0, 400);
+  v.message = r.status == 124 ? "the reader did not finish in " + std::to_string(kReaderSeconds) + " s"
+                              : r.output.substr(0, 400);
   return v;
 }
 

@@ -45,7 +45,7 @@ std::string lastLines(const fs::path& file, std::size_t n) {
   return out;
 }
 
-// A file of random bytes for RIMAGE, sometimes with a header that promises a huge image.
+// A file of random bytes for WIMAGE, sometimes with a header that promises a huge image.
 void writeRandomImage(const fs::path& file, std::uint64_t seed) {
   std::mt19937_64 rng(seed);
   std::string bytes(static_cast<std::size_t>(rng() % 4096), '\0');
@@ -113,8 +113,9 @@ TEST(RandomCalls, ProgramsEndCleanlyAndTheirFilesAreReadable) {
                     << "\nlast calls:\n" << lastLines(dir / "calls.txt", 5)
                     << "stderr:\n" << lastLines(dir / "stderr.txt", 20);
     }
+    // The files of a program stopped midway are unfinished: only the others are judged.
     for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
-      if (!e.is_regular_file() || !isPlotFile(e.path())) continue;
+      if (failed || !e.is_regular_file() || !isPlotFile(e.path())) continue;
       ++files;
       const Verdict v = judgeFile(e.path());
       if (!v.checked) continue;

@@ -285,8 +285,14 @@ constexpr Routine kRoutines[] = {
        const int n = a.count();
        WPXROW(a.bytes(pixelBytes(n, 1)), a.coordinate(), a.coordinate(), n);
      }},
-    {"RIMAGE", [](A& a) { RIMAGE(a.chance(50) ? "img_random" : a.fileName()); }},
-    {"WIMAGE", [](A& a) { WIMAGE(a.chance(50) ? "img_written" : a.fileName()); }},
+    // RIMAGE writes the page to a file: never to a name that another routine writes (an
+    // error file appended to an image spoils it, as the caller asked).
+    {"RIMAGE", [](A& a) { RIMAGE(a.chance(50) ? std::string("img_written") : "img_" + a.fileName()); }},
+    {"WIMAGE",
+     [](A& a) {
+       WIMAGE(a.chance(70) ? std::string(a.pick<const char*>(std::array{"img_random", "img_written"}))
+                           : a.fileName());
+     }},
     // Dates
     {"BASDAT", [](A& a) { BASDAT(a.uniform(-1, 32), a.uniform(-1, 13), a.chance(80) ? a.uniform(1000, 2100) : a.integer()); }},
     {"INCDAT", [](A& a) { INCDAT(a.uniform(-1, 32), a.uniform(-1, 13), a.chance(80) ? a.uniform(1000, 2100) : a.integer()); }},

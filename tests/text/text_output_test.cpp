@@ -252,6 +252,25 @@ TEST_F(TextOutputTest, FontModeSendsRunsToOutputsThatHoldText) {
   EXPECT_FLOAT_EQ(text().penY, 135.f);
 }
 
+TEST_F(TextOutputTest, FontModeMeasuresWithTheFaceOfTheCurrentNameAndOutput) {
+  const int stroked = NLMESS("iiii");
+  TXTMOD("FONT");
+  device_.source = detail::FontSource::System;
+  const int sans = NLMESS("iiii");
+  FONTNM("MONO");
+  const int mono = NLMESS("iiii");
+  EXPECT_GT(mono, sans * 3 / 2);  // a monospaced i is as wide as an M
+  FONTNM("SANS");
+  EXPECT_EQ(NLMESS("iiii"), sans);
+  device_.source = detail::FontSource::PostScript;  // the standard fonts' own metrics
+  const int standard = NLMESS("iiii");
+  EXPECT_NE(standard, sans);
+  FONTNM("MONO");
+  EXPECT_NE(NLMESS("iiii"), standard);
+  TXTMOD("STROKE");
+  EXPECT_EQ(NLMESS("iiii"), stroked);
+}
+
 TEST_F(TextOutputTest, FontNamesAndModesAreCheckedAndKeptAcrossInitialisation) {
   const std::string bad = testing::printed([] { FONTNM("No Such Family Qx"); });
   EXPECT_NE(bad.find("Incorrect parameter in FONTNM"), std::string::npos) << bad;

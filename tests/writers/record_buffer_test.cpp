@@ -26,5 +26,33 @@ TEST(PostScriptLineBuffer, CollapsesBlanksKeepsTheLastPieceAndBreaksAtWords) {
   }());
 }
 
+// Whole words at once fill the records exactly as word by word, from every fill of the
+// pending record, with words longer than a record among them.
+TEST(PostScriptLineBuffer, WordsAtOnceBreakWhereWordByWordBreaks) {
+  ScratchDir dir;
+  const std::string longWord(85, 'x');
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += std::to_string(i * 397 % 10000) + " " + std::to_string(i) + " d ";
+  const std::string texts[] = {text, longWord + " " + text, text + longWord + " 12 ", "p "};
+  for (const std::string& words : texts) {
+    for (int fill = 0; fill <= 81; ++fill) {
+      std::string output[2];
+      for (int once = 0; once < 2; ++once) {
+        RecordBuffer b;
+        ASSERT_TRUE(b.open(detail::createFileStream("t.ps"), RecordBuffer::Kind::TextLines));
+        if (fill > 0) b.appendPostScript(std::string(static_cast<std::size_t>(fill), 'f'));
+        if (once) {
+          b.appendPostScriptWords(words);
+        } else {
+          b.appendPostScript(words);
+        }
+        b.close(false);
+        output[once] = readFile("t.ps");
+      }
+      EXPECT_EQ(output[1], output[0]) << "fill " << fill << ": " << words;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace miralt::testing
