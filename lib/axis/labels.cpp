@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::size_t kLabelLength = 32;
 constexpr int kRaisedExponent = 2, kUserLabels = 12, kComputerExponent = 13, kDate = 14;
-constexpr int kTimeAxis = 1, kGeographicAxis = 2, kDateAxis = 3;
+constexpr int kGeographicAxis = 2, kDateAxis = 3;
 
 const AxisSettings& settings(int iax) {
   return state().axis.axes[static_cast<std::size_t>(iax - 1)];
@@ -57,10 +57,6 @@ class LabelHeight {
  private:
   int saved_;
 };
-
-std::string hookText(LabelTextHook hook, float v, int i, int iax) {
-  return hook ? hook(v, i, iax) : std::string();
-}
 
 // Number of label steps from the first label to the axis end.
 int labelSteps(float e, float or_, float step) { return saturatedInt((e - or_) / step + 0.0001f); }
@@ -103,11 +99,6 @@ class LabelValues {
 
 }  // namespace
 
-LabelHooks& labelHooks() {
-  static LabelHooks hooks;
-  return hooks;
-}
-
 std::string GLABXY(float v, int i, int iscal, int iax) {
   const AxisSettings& s = settings(iax);
   const float value = iscal == 1 ? std::pow(10.f, v) : v;
@@ -125,11 +116,8 @@ std::string GLABXY(float v, int i, int iscal, int iax) {
     FCHA(v, s.digits, nl, text);
     text = "10" + std::string(1, state().text.exponentChar) + text;
   } else if (s.kind == 0) {
+    // Time and geographic axes belong to subsystems not built here: their labels stay blank.
     FCHA(iscal == 1 && s.logLabelForm == 2 ? value : v, s.digits, nl, text);
-  } else if (s.kind == kTimeAxis) {
-    text = hookText(labelHooks().time, v, i, iax);
-  } else if (s.kind == kGeographicAxis) {
-    text = hookText(labelHooks().geographic, v, i, iax);
   }
   if (text.size() > kLabelLength) text.resize(kLabelLength);
   return text;

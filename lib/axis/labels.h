@@ -4,15 +4,6 @@
 
 namespace miralt::detail {
 
-// Texts of label kinds whose setters live outside the two-dimensional system (time and
-// geographic axes); an unset hook leaves such labels blank.
-using LabelTextHook = std::string (*)(float value, int index, int iax);
-struct LabelHooks {
-  LabelTextHook time = nullptr;        // axis kind 1
-  LabelTextHook geographic = nullptr;  // axis kind 2
-};
-LabelHooks& labelHooks();
-
 // The text of label number i (from 0) with value v on axis iax (1 x, 2 y, 3 z), at most
 // 32 characters, without trailing blanks.
 std::string GLABXY(float v, int i, int iscal, int iax);

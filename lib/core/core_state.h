@@ -1,6 +1,8 @@
 #pragma once
 // Control, message and page members of the state block.
 #include <cstdio>
+#include <ctime>
+#include <optional>
 #include <string>
 
 namespace miralt::detail {
@@ -26,6 +28,8 @@ struct CoreState {
   int fileMode = 0;         // existing file: 0 new version, 1 delete, 2 stop with warning 169
   int versionLeadingZeros = 0;
   std::FILE* supportFile = nullptr;  // unit 16: support file opened by SOPNFL
+
+  std::optional<std::tm> fixedClock;  // the moment DATTIM reports in place of the clock
 };
 
 struct PageState {

@@ -1,26 +1,21 @@
 #include "core/date_time.h"
 
-#include <optional>
+#include "core/state.h"
 
 namespace miralt::detail {
 
-namespace {
-
-std::optional<std::tm> fixedMoment;
-
-}  // namespace
-
 void fixClock(const std::tm* moment) {
+  std::optional<std::tm>& fixed = state().core.fixedClock;
   if (moment)
-    fixedMoment = *moment;
+    fixed = *moment;
   else
-    fixedMoment.reset();
+    fixed.reset();
 }
 
 void DATTIM(std::string& cdate, std::string& ctime) {
   std::tm local{};
-  if (fixedMoment) {
-    local = *fixedMoment;
+  if (const std::optional<std::tm>& fixed = state().core.fixedClock) {
+    local = *fixed;
   } else {
     std::time_t now = std::time(nullptr);
     localtime_r(&now, &local);

@@ -6,6 +6,7 @@
 #include "core/core_state.h"
 #include "core/run_settings.h"
 #include "device/device_state.h"
+#include "device/platform/file_access.h"
 #include "image/image_state.h"
 #include "line/line_state.h"
 #include "text/text_state.h"
@@ -22,6 +23,7 @@ struct State {
   TextState text;
   DeviceState device;
   ImageState image;
+  FileUnits units;  // OPENFL's files: open from run to run until CLOSFL
 };
 
 // Inline: every stage of the line pipeline asks for it once per point.

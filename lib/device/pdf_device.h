@@ -1,6 +1,7 @@
 #pragma once
 // The PDF output: vector drawing on one page, written by the device library.
 #include "device/device.h"
+#include "device/platform/pdf.h"
 
 namespace miralt::detail {
 
@@ -22,6 +23,7 @@ class PdfDevice : public Device {
   // A plot point as a point of the PDF sheet.
   void toSheet(float x, float y, double& px, double& py) const;
 
+  PdfDocument document_;
   Rgb current_;
 };
 

@@ -7,7 +7,6 @@
 #include "core/text_utils.h"
 #include "core/warnings.h"
 #include "device/platform/environment.h"
-#include "device/platform/window.h"
 #include "device/raster_device.h"
 #include "device/window_scale.h"
 
@@ -22,15 +21,15 @@ bool ScreenDevice::start() {
   const int depth = pageDepth(24);
   device.colourDepth = depth == 32 ? 24 : 8;
   int w = 0, h = 0;
-  const WindowStatus status = qqwini(state().run.windowMode, page.windowX, page.windowY,
-                                     page.windowWidth, page.windowHeight, depth,
-                                     state().core.effectiveScreenMode, w, h);
+  const WindowStatus status =
+      window_.qqwini(state().run.windowMode, page.windowX, page.windowY, page.windowWidth,
+                     page.windowHeight, depth, state().core.effectiveScreenMode, w, h);
   if (status == WindowStatus::NoMemory) {
     WARNIN(53);
     return false;
   }
   device.scale = windowScale(w, h);
-  drawOn(qqwraster());
+  drawOn(window_.qqwraster());
   shown_ = status == WindowStatus::Shown;
   if (shown_) return true;
 
@@ -38,7 +37,7 @@ bool ScreenDevice::start() {
   if (const int settled = settleFileName(name, state().core.fileMode); settled != 0) {
     WARNIN(settled);
     drawOn(nullptr);
-    qqwfin();
+    window_.qqwfin();
     return false;
   }
   device.plotFileName = name;
@@ -48,7 +47,7 @@ bool ScreenDevice::start() {
 
 void ScreenDevice::flush() {
   raster();
-  qqwsbf();
+  window_.qqwsbf();
 }
 
 void ScreenDevice::newPage() {
@@ -60,7 +59,7 @@ Ending ScreenDevice::finish() {
   RasterBuffer* page = raster();
   drawOn(nullptr);
   const Ending ending = !shown_ && page ? writePlotRaster(*page, 4) : Ending{};
-  qqwfin(state().device.waitForWindow);
+  window_.qqwfin(state().device.waitForWindow);
   return ending;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Windows metafile output, written by the device library in twips.
 #include "device/device.h"
+#include "device/platform/wmf.h"
 
 namespace miralt::detail {
 
@@ -14,6 +15,7 @@ class WmfDevice : public Device {
   Ending finish() override;
 
  private:
+  Metafile metafile_;
   int penWidth_ = 1;  // line width in twips
 };
 

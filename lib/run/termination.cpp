@@ -44,8 +44,8 @@ void finishAtExit() {
 }  // namespace
 
 void finishAtExitOnce() {
-  // Registered after the state block exists, so it runs before the block goes; the device
-  // library's objects are never destroyed.
+  // Registered after the state block exists, so it runs before the block and the output
+  // it holds go.
   static const bool registered = std::atexit(finishAtExit) == 0;
   (void)registered;
 }

@@ -16,6 +16,7 @@
 
 #include "device/device_fixture.h"
 #include "device/platform/raster_buffer.h"
+#include "miralt.h"
 #include "support/command.h"
 #include "text/font_faces.h"
 
@@ -130,6 +131,16 @@ class Observer {
     XSync(display_, False);
   }
 
+  // True as soon as the window is no longer shown; false when it still is after 10 seconds.
+  bool gone(::Window w) {
+    for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(20ms)) {
+      XWindowAttributes a;
+      if (!XGetWindowAttributes(display_, w, &a) || a.map_state != IsViewable) return true;
+    }
+    return false;
+  }
+
   void sendDelete(::Window w) {
     XEvent e{};
     e.xclient.type = ClientMessage;
@@ -200,6 +211,27 @@ TEST_F(ScreenDeviceTest, WindowShowsThePageAndClosesAsTheUserClosesIt) {
     ASSERT_EQ(finished.wait_for(10s), std::future_status::ready);
     EXPECT_FALSE(finished.get().written);  // no plot file
   }
+}
+
+// A test's fresh state block closes the window of the run before it, without waiting, and
+// the next MIRINI opens its own.
+TEST_F(ScreenDeviceTest, AFreshStateBlockClosesTheWindowOfTheRunBefore) {
+  Observer observer;
+  ASSERT_NE(observer.display(), nullptr);
+  state() = State{};
+  METAFL("XWIN");
+  MIRINI();
+  const ::Window first = observer.find("MIRALT");
+  ASSERT_NE(first, 0u);
+  state() = State{};
+  ASSERT_TRUE(observer.gone(first));
+
+  METAFL("XWIN");
+  MIRINI();
+  const ::Window second = observer.find("MIRALT");
+  EXPECT_NE(second, 0u);
+  state() = State{};
+  EXPECT_TRUE(observer.gone(second));
 }
 
 // A smooth window shows its antialiased page, real text included, and paints it afresh

@@ -4,32 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <climits>
 #include <string>
+#include <utility>
 
 namespace miralt::detail {
 
 namespace {
 
-constexpr int kUnits = 100;
-
-// Descriptor + 1 per unit, so that a zeroed table means no unit is open.
-std::array<int, kUnits> descriptorPlusOne{};
-
-int descriptor(int unit) {
-  if (unit < 0 || unit >= kUnits) return -1;
-  return descriptorPlusOne[static_cast<std::size_t>(unit)] - 1;
-}
-
 // Repeats step (a read or a write of the bytes left from offset done) until nbyt bytes
 // have moved. A step moving nothing is the end of the file when reading, a refusal when
-// writing. Returns the bytes moved, or -1 when the unit is not open or nothing moved
+// writing. Returns the bytes moved, or -1 when there is no file (fd -1) or nothing moved
 // before a failure.
 template <typename Step>
-int transfer(int unit, int nbyt, bool zeroIsEnd, Step step) {
-  const int fd = descriptor(unit);
+int transfer(int fd, int nbyt, bool zeroIsEnd, Step step) {
   if (fd < 0) return -1;
   int done = 0;
   while (done < nbyt) {
@@ -42,16 +31,35 @@ int transfer(int unit, int nbyt, bool zeroIsEnd, Step step) {
   return done;
 }
 
-// The position after moving the unit's file, or -1 when the unit is not open or the move
-// fails.
-off_t seek(int unit, off_t offset, int whence) {
-  const int fd = descriptor(unit);
-  return fd >= 0 ? ::lseek(fd, offset, whence) : -1;
-}
+// The position after moving the file, or -1 when there is none (fd -1) or the move fails.
+off_t seek(int fd, off_t offset, int whence) { return fd >= 0 ? ::lseek(fd, offset, whence) : -1; }
 
 }  // namespace
 
-void c_openfl(std::string_view name, int unit, int mode, int& status) {
+FileUnits::FileUnits(FileUnits&& other) noexcept
+    : descriptorPlusOne_(std::exchange(other.descriptorPlusOne_, {})) {}
+
+FileUnits& FileUnits::operator=(FileUnits&& other) noexcept {
+  if (this != &other) {
+    closeAll();
+    descriptorPlusOne_ = std::exchange(other.descriptorPlusOne_, {});
+  }
+  return *this;
+}
+
+FileUnits::~FileUnits() { closeAll(); }
+
+void FileUnits::closeAll() {
+  for (int& plusOne : descriptorPlusOne_)
+    if (plusOne != 0) ::close(std::exchange(plusOne, 0) - 1);
+}
+
+int FileUnits::descriptor(int unit) const {
+  if (unit < 0 || unit >= kUnits) return -1;
+  return descriptorPlusOne_[static_cast<std::size_t>(unit)] - 1;
+}
+
+void FileUnits::c_openfl(std::string_view name, int unit, int mode, int& status) {
   status = 1;
   if (unit < 0 || unit >= kUnits || mode < 0 || mode > 2) return;
   if (descriptor(unit) >= 0) {
@@ -72,43 +80,43 @@ void c_openfl(std::string_view name, int unit, int mode, int& status) {
     errno = EISDIR;
     return;
   }
-  descriptorPlusOne[static_cast<std::size_t>(unit)] = fd + 1;
+  descriptorPlusOne_[static_cast<std::size_t>(unit)] = fd + 1;
   status = 0;
 }
 
-void c_closfl(int unit, int& status) {
+void FileUnits::c_closfl(int unit, int& status) {
   const int fd = descriptor(unit);
   if (fd < 0) {
     status = 1;
     return;
   }
-  descriptorPlusOne[static_cast<std::size_t>(unit)] = 0;
+  descriptorPlusOne_[static_cast<std::size_t>(unit)] = 0;
   ::close(fd);
   status = 0;
 }
 
-void c_writfl(int unit, const char* buffer, int nbyt, int& count) {
-  count = transfer(unit, nbyt, false, [buffer](int fd, int done, int left) {
+void FileUnits::c_writfl(int unit, const char* buffer, int nbyt, int& count) {
+  count = transfer(descriptor(unit), nbyt, false, [buffer](int fd, int done, int left) {
     return ::write(fd, buffer + done, static_cast<std::size_t>(left));
   });
 }
 
-void c_readfl(int unit, char* buffer, int nbyt, int& count) {
-  count = transfer(unit, nbyt, true, [buffer](int fd, int done, int left) {
+void FileUnits::c_readfl(int unit, char* buffer, int nbyt, int& count) {
+  count = transfer(descriptor(unit), nbyt, true, [buffer](int fd, int done, int left) {
     return ::read(fd, buffer + done, static_cast<std::size_t>(left));
   });
 }
 
-void c_posifl(int unit, int position, int& status) {
-  status = (position >= 0 && seek(unit, position, SEEK_SET) >= 0) ? 0 : -1;
+void FileUnits::c_posifl(int unit, int position, int& status) {
+  status = (position >= 0 && seek(descriptor(unit), position, SEEK_SET) >= 0) ? 0 : -1;
 }
 
-void c_skipfl(int unit, int nskip, int& status) {
-  status = seek(unit, nskip, SEEK_CUR) >= 0 ? 0 : -1;
+void FileUnits::c_skipfl(int unit, int nskip, int& status) {
+  status = seek(descriptor(unit), nskip, SEEK_CUR) >= 0 ? 0 : -1;
 }
 
-void c_tellfl(int unit, int& position) {
-  const off_t at = seek(unit, 0, SEEK_CUR);
+void FileUnits::c_tellfl(int unit, int& position) {
+  const off_t at = seek(descriptor(unit), 0, SEEK_CUR);
   position = (at < 0 || at > INT_MAX) ? -1 : static_cast<int>(at);
 }
 

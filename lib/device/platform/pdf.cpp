@@ -39,7 +39,9 @@ struct StraightRun {
   double reach = 0.0;          // farthest distance from the start so far
 };
 
-struct PdfDocument {
+}  // namespace
+
+struct PdfDocument::Content {
   OutputStream out;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
@@ -54,13 +56,11 @@ struct PdfDocument {
   std::unique_ptr<CairoFontFaces> fonts;  // faces of the text so far
 };
 
-// Never destroyed: a program that ends without MIRFIN still has its document finished.
-PdfDocument& document() {
-  static PdfDocument& doc = *new PdfDocument;
-  return doc;
-}
+namespace {
 
-void addPoints(PdfDocument& d, std::size_t from, std::size_t to) {
+using Content = PdfDocument::Content;
+
+void addPoints(Content& d, std::size_t from, std::size_t to) {
   for (std::size_t i = from; i < to; ++i) {
     const PathPoint& p = d.path[i];
     if (p.move) {
@@ -71,10 +71,10 @@ void addPoints(PdfDocument& d, std::size_t from, std::size_t to) {
   }
 }
 
-void emitDraw(PdfDocument& d, double x, double y);
+void emitDraw(Content& d, double x, double y);
 
 // Gives the run's candidate end to the path.
-void settle(PdfDocument& d) {
+void settle(Content& d) {
   if (!d.run.open) return;
   d.run.open = false;
   emitDraw(d, d.run.bx, d.run.by);
@@ -99,7 +99,7 @@ bool extends(StraightRun& r, double ax, double ay, double x, double y) {
   return true;
 }
 
-void drawThrough(PdfDocument& d, double x, double y) {
+void drawThrough(Content& d, double x, double y) {
   StraightRun& r = d.run;
   if (r.open) {
     StraightRun trial = r;
@@ -117,7 +117,7 @@ void drawThrough(PdfDocument& d, double x, double y) {
 }
 
 // Strokes the points before `end` and keeps the rest pending.
-void strokeUpTo(PdfDocument& d, std::size_t end) {
+void strokeUpTo(Content& d, std::size_t end) {
   if (d.hasDraw && end > 0) {
     addPoints(d, 0, end);
     cairo_set_source_rgb(d.cr, d.line[0], d.line[1], d.line[2]);
@@ -128,12 +128,12 @@ void strokeUpTo(PdfDocument& d, std::size_t end) {
   d.hasDraw = false;
 }
 
-void strokePending(PdfDocument& d) {
+void strokePending(Content& d) {
   settle(d);
   strokeUpTo(d, d.path.size());
 }
 
-void emitDraw(PdfDocument& d, double x, double y) {
+void emitDraw(Content& d, double x, double y) {
   if (d.path.size() >= kPathPiece) strokePending(d);
   if (d.path.empty()) d.path.push_back({d.lastX, d.lastY, true});
   d.path.push_back({x, y, false});
@@ -141,10 +141,10 @@ void emitDraw(PdfDocument& d, double x, double y) {
   d.lastX = x, d.lastY = y;
 }
 
-void closeDocument(PdfDocument& d) {
+void closeDocument(Content& d) {
   if (d.cr) cairo_destroy(d.cr);
   if (d.surface) cairo_surface_destroy(d.surface);
-  d = PdfDocument{};
+  d = Content{};
 }
 
 cairo_status_t writeOut(void* closure, const unsigned char* data, unsigned int length) {
@@ -153,7 +153,7 @@ cairo_status_t writeOut(void* closure, const unsigned char* data, unsigned int l
   return out.ok() ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-void applyClip(PdfDocument& d) {
+void applyClip(Content& d) {
   strokePending(d);
   cairo_reset_clip(d.cr);
   if (d.clipCorners == 2) {
@@ -166,8 +166,13 @@ void applyClip(PdfDocument& d) {
 
 }  // namespace
 
-std::string qqpdf1(OutputStream out, double sheetWidth, double sheetHeight, bool turned) {
-  PdfDocument& d = document();
+PdfDocument::PdfDocument() : d_(std::make_unique<Content>()) {}
+
+PdfDocument::~PdfDocument() { closeDocument(*d_); }
+
+std::string PdfDocument::qqpdf1(OutputStream out, double sheetWidth, double sheetHeight,
+                                bool turned) {
+  Content& d = *d_;
   closeDocument(d);
   if (!out.isOpen()) return out.failure();
   d.out = std::move(out);
@@ -198,8 +203,8 @@ std::string qqpdf1(OutputStream out, double sheetWidth, double sheetHeight, bool
   return {};
 }
 
-int qqpdf2(double x, double y, int pen) {
-  PdfDocument& d = document();
+int PdfDocument::qqpdf2(double x, double y, int pen) {
+  Content& d = *d_;
   if (!d.cr) return 1;
   if (pen != kPdfDraw) settle(d);
   switch (pen) {
@@ -250,8 +255,8 @@ int qqpdf2(double x, double y, int pen) {
   return 0;
 }
 
-std::string qqpdf9() {
-  PdfDocument& d = document();
+std::string PdfDocument::qqpdf9() {
+  Content& d = *d_;
   if (!d.cr) return "no document";
   strokePending(d);
   cairo_show_page(d.cr);
@@ -266,8 +271,8 @@ std::string qqpdf9() {
   return failure;
 }
 
-void qqpdf3(int red, int green, int blue, int which) {
-  PdfDocument& d = document();
+void PdfDocument::qqpdf3(int red, int green, int blue, int which) {
+  Content& d = *d_;
   if (!d.cr) return;
   double* target = which == 0 ? d.line : d.fill;
   // A new line colour applies from here on: what is pending keeps the old one.
@@ -277,8 +282,8 @@ void qqpdf3(int red, int green, int blue, int which) {
   target[2] = std::clamp(blue, 0, 255) / 255.0;
 }
 
-void qqpdf4(double x1, double y1, double x2, double y2) {
-  PdfDocument& d = document();
+void PdfDocument::qqpdf4(double x1, double y1, double x2, double y2) {
+  Content& d = *d_;
   if (!d.cr) return;
   strokePending(d);
   cairo_rectangle(d.cr, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
@@ -286,9 +291,9 @@ void qqpdf4(double x1, double y1, double x2, double y2) {
   cairo_fill(d.cr);
 }
 
-void qqpdf7(const std::uint8_t* rgb, int w, int h, double x1, double y1, double x2, double y2,
-            bool maskWhite) {
-  PdfDocument& d = document();
+void PdfDocument::qqpdf7(const std::uint8_t* rgb, int w, int h, double x1, double y1, double x2,
+                         double y2, bool maskWhite) {
+  Content& d = *d_;
   if (!d.cr || w <= 0 || h <= 0) return;
   strokePending(d);
   cairo_surface_t* image =
@@ -325,9 +330,9 @@ void qqpdf7(const std::uint8_t* rgb, int w, int h, double x1, double y1, double 
   cairo_surface_destroy(image);
 }
 
-void qqpdf8(std::string_view utf8, const std::string& file, int index, double size, double x,
-            double y, double tx, double ty) {
-  PdfDocument& d = document();
+void PdfDocument::qqpdf8(std::string_view utf8, const std::string& file, int index, double size,
+                         double x, double y, double tx, double ty) {
+  Content& d = *d_;
   if (!d.cr) return;
   strokePending(d);
   // Upright glyphs on the page: the sheet's turn goes into the direction only.

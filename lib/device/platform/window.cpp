@@ -23,14 +23,10 @@ namespace {
 // A protocol error (a window destroyed by another client, say) must not end the program.
 int ignoreProtocolError(Display*, XErrorEvent*) { return 0; }
 
-// Nor must a lost connection: Xlib's exit is replaced by a note, Xlib's calls on the dead
-// connection return at once, and the window is given up at the next look.
-bool connectionLost = false;
-int reportLostConnection(Display*) {
-  connectionLost = true;
-  return 0;
-}
-void loseConnection(Display*, void*) { connectionLost = true; }
+// Nor must a lost connection: Xlib's message and exit are replaced by a note in the
+// connection, Xlib's calls on the dead connection return at once, and the window is given
+// up at the next look.
+int reportLostConnection(Display*) { return 0; }
 
 // One colour channel of a true-colour visual.
 struct Channel {
@@ -44,7 +40,9 @@ struct Channel {
   }
 };
 
-struct ScreenWindow {
+}  // namespace
+
+struct ScreenWindow::Connection {
   std::unique_ptr<RasterBuffer> page;
   bool stale = true;  // the image lags behind the page
 
@@ -56,16 +54,20 @@ struct ScreenWindow {
   Channel red, green, blue;
   XErrorHandler previousHandler = nullptr;
   XIOErrorHandler previousIOHandler = nullptr;
+  bool lost = false;  // the server is gone
 };
 
-// Never destroyed: a program that ends without MIRFIN still has its window closed.
-ScreenWindow& screen() {
-  static ScreenWindow& window = *new ScreenWindow;
-  return window;
+namespace {
+
+using Connection = ScreenWindow::Connection;
+
+// Xlib calls this after reportLostConnection in place of ending the program.
+void loseConnection(Display*, void* connection) {
+  static_cast<Connection*>(connection)->lost = true;
 }
 
 // Converts the page into the window's image.
-void refreshImage(ScreenWindow& s) {
+void refreshImage(Connection& s) {
   const RasterBuffer& page = *s.page;
   const int w = page.width(), h = page.height();
   unsigned long pixelOf[256];
@@ -98,22 +100,22 @@ void refreshImage(ScreenWindow& s) {
   s.stale = false;
 }
 
-void paint(ScreenWindow& s, int x, int y, int w, int h) {
+void paint(Connection& s, int x, int y, int w, int h) {
   if (!s.display || !s.image) return;
   if (s.stale) refreshImage(s);
   XPutImage(s.display, s.id, s.gc, s.image, x, y, x, y, static_cast<unsigned>(w),
             static_cast<unsigned>(h));
 }
 
-void paintAll(ScreenWindow& s) {
+void paintAll(Connection& s) {
   if (s.page) paint(s, 0, 0, s.page->width(), s.page->height());
 }
 
-void closeDisplay(ScreenWindow& s) {
+void closeDisplay(Connection& s) {
   if (!s.display) return;
   if (s.image) XDestroyImage(s.image);  // frees the pixel data too
   // After a lost connection nothing is sent, but the connection's memory is freed all the same.
-  if (!connectionLost) {
+  if (!s.lost) {
     if (s.gc) XFreeGC(s.display, s.gc);
     if (s.id) XDestroyWindow(s.display, s.id);
   }
@@ -124,11 +126,11 @@ void closeDisplay(ScreenWindow& s) {
 }
 
 // Opens the window over the page; false when there is no usable display.
-bool openDisplay(ScreenWindow& s, int mode, int x, int y, int w, int h) {
+bool openDisplay(Connection& s, int mode, int x, int y, int w, int h) {
   s.display = XOpenDisplay(nullptr);
   if (!s.display) return false;
-  connectionLost = false;
-  XSetIOErrorExitHandler(s.display, loseConnection, nullptr);
+  s.lost = false;
+  XSetIOErrorExitHandler(s.display, loseConnection, &s);
   s.previousIOHandler = XSetIOErrorHandler(reportLostConnection);
   s.previousHandler = XSetErrorHandler(ignoreProtocolError);
   const int number = DefaultScreen(s.display);
@@ -179,7 +181,7 @@ bool openDisplay(ScreenWindow& s, int mode, int x, int y, int w, int h) {
 }
 
 // True when the event ends the user's look at the window.
-bool handle(ScreenWindow& s, XEvent& e) {
+bool handle(Connection& s, XEvent& e) {
   switch (e.type) {
     case Expose:
       paint(s, e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height);
@@ -204,10 +206,14 @@ bool handle(ScreenWindow& s, XEvent& e) {
 
 }  // namespace
 
-WindowStatus qqwini(int mode, int x, int y, int w, int h, int depth, int screenMode, int& width,
-                    int& height) {
-  qqwfin();
-  ScreenWindow& s = screen();
+ScreenWindow::ScreenWindow() : s_(std::make_unique<Connection>()) {}
+
+ScreenWindow::~ScreenWindow() { qqwfin(false); }
+
+WindowStatus ScreenWindow::qqwini(int mode, int x, int y, int w, int h, int depth, int screenMode,
+                                  int& width, int& height) {
+  qqwfin(false);
+  Connection& s = *s_;
   int status = 0;
   s.page = RasterBuffer::qqvini(w, h, depth, status);
   if (status != 0) return WindowStatus::NoMemory;
@@ -217,38 +223,38 @@ WindowStatus qqwini(int mode, int x, int y, int w, int h, int depth, int screenM
   return openDisplay(s, mode, x, y, w, h) ? WindowStatus::Shown : WindowStatus::NoDisplay;
 }
 
-void qqwsbf() {
-  ScreenWindow& s = screen();
+void ScreenWindow::qqwsbf() {
+  Connection& s = *s_;
   if (!s.display) return;
   s.stale = true;
   // Take the pending events now, so a covered window is repainted while the program works.
-  while (!connectionLost && XPending(s.display) > 0) {
+  while (!s.lost && XPending(s.display) > 0) {
     XEvent e;
     XNextEvent(s.display, &e);
     if (e.type == Expose || e.type == DestroyNotify) handle(s, e);
   }
-  if (!connectionLost) {
+  if (!s.lost) {
     paintAll(s);
     XFlush(s.display);
   }
-  if (connectionLost) closeDisplay(s);
+  if (s.lost) closeDisplay(s);
 }
 
-RasterBuffer* qqwraster() { return screen().page.get(); }
+RasterBuffer* ScreenWindow::qqwraster() { return s_->page.get(); }
 
-void qqwfin(bool wait) {
-  ScreenWindow& s = screen();
+void ScreenWindow::qqwfin(bool wait) {
+  Connection& s = *s_;
   if (s.display && wait) {
     s.stale = true;
     paintAll(s);
     XFlush(s.display);
     // Events are read only when they are there, so a dead connection never blocks a read.
     pollfd connection{ConnectionNumber(s.display), POLLIN, 0};
-    for (bool done = false; !done && s.id && !connectionLost;) {
+    for (bool done = false; !done && s.id && !s.lost;) {
       if (XPending(s.display) == 0) {
-        if (!connectionLost && poll(&connection, 1, -1) > 0 &&
+        if (!s.lost && poll(&connection, 1, -1) > 0 &&
             (connection.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-          connectionLost = true;
+          s.lost = true;
         continue;
       }
       XEvent e;

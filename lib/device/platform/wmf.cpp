@@ -21,7 +21,9 @@ constexpr std::size_t kHeaderBytes = 22 + 18;  // placeable header, metafile hea
 constexpr std::size_t kMaxPoints = 8000;       // per polyline or polygon
 constexpr std::size_t kMaxPolygonSet = 65000;  // points of one polygon-set record (readers)
 
-struct Metafile {
+}  // namespace
+
+struct Metafile::Records {
   OutputStream file;
   std::vector<std::uint8_t> out;  // records not yet written
   std::uint32_t words = 9;        // metafile size in 16-bit words, its header included
@@ -36,11 +38,9 @@ struct Metafile {
   std::int16_t lastX = 0, lastY = 0;
 };
 
-// Never destroyed: a program that ends without MIRFIN still has its metafile finished.
-Metafile& metafile() {
-  static Metafile& m = *new Metafile;
-  return m;
-}
+namespace {
+
+using Records = Metafile::Records;
 
 std::int16_t clamp16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
 
@@ -61,13 +61,13 @@ void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
   put16(b, static_cast<std::uint16_t>(v >> 16));
 }
 
-void drain(Metafile& m) {
+void drain(Records& m) {
   m.file.write(m.out.data(), m.out.size());
   m.out.clear();
 }
 
 // Starts a record of `params` 16-bit parameters; the caller adds them.
-void begin(Metafile& m, std::uint16_t function, std::size_t params) {
+void begin(Records& m, std::uint16_t function, std::size_t params) {
   const std::uint32_t size = static_cast<std::uint32_t>(3 + params);
   m.words += size;
   m.maxRecord = std::max(m.maxRecord, size);
@@ -75,13 +75,13 @@ void begin(Metafile& m, std::uint16_t function, std::size_t params) {
   put16(m.out, function);
 }
 
-void record(Metafile& m, std::uint16_t function, std::initializer_list<std::uint16_t> params) {
+void record(Records& m, std::uint16_t function, std::initializer_list<std::uint16_t> params) {
   begin(m, function, params.size());
   for (std::uint16_t p : params) put16(m.out, p);
   if (m.out.size() > (1u << 16)) drain(m);
 }
 
-int newObject(Metafile& m) {
+int newObject(Records& m) {
   auto free = std::find(m.slots.begin(), m.slots.end(), false);
   const int slot = static_cast<int>(free - m.slots.begin());
   if (free == m.slots.end()) {
@@ -92,40 +92,40 @@ int newObject(Metafile& m) {
   return slot;
 }
 
-void deleteObject(Metafile& m, int slot) {
+void deleteObject(Records& m, int slot) {
   record(m, kDeleteObject, {static_cast<std::uint16_t>(slot)});
   m.slots[static_cast<std::size_t>(slot)] = false;
 }
 
-int createPen(Metafile& m, std::uint16_t style, int width, std::uint32_t colour) {
+int createPen(Records& m, std::uint16_t style, int width, std::uint32_t colour) {
   record(m, kCreatePen, {style, static_cast<std::uint16_t>(clamp16(width)), 0,
                          static_cast<std::uint16_t>(colour & 0xFFFF),
                          static_cast<std::uint16_t>(colour >> 16)});
   return newObject(m);
 }
 
-int createBrush(Metafile& m, std::uint16_t style, std::uint32_t colour) {
+int createBrush(Records& m, std::uint16_t style, std::uint32_t colour) {
   record(m, kCreateBrush, {style, static_cast<std::uint16_t>(colour & 0xFFFF),
                            static_cast<std::uint16_t>(colour >> 16), 0});
   return newObject(m);
 }
 
-void select(Metafile& m, int slot) { record(m, kSelectObject, {static_cast<std::uint16_t>(slot)}); }
+void select(Records& m, int slot) { record(m, kSelectObject, {static_cast<std::uint16_t>(slot)}); }
 
 // Replaces the selected object `held` by a fresh one.
-void replace(Metafile& m, int& held, int fresh) {
+void replace(Records& m, int& held, int fresh) {
   select(m, fresh);
   if (held >= 0) deleteObject(m, held);
   held = fresh;
 }
 
-void currentPen(Metafile& m) {
+void currentPen(Records& m) {
   if (!m.penStale) return;
   replace(m, m.pen, createPen(m, kSolid, m.width, m.colour));
   m.penStale = false;
 }
 
-void currentBrush(Metafile& m) {
+void currentBrush(Records& m) {
   if (m.brushStale) {
     replace(m, m.brush, createBrush(m, kSolid, m.colour));
     m.brushStale = false;
@@ -134,14 +134,14 @@ void currentBrush(Metafile& m) {
   }
 }
 
-void points(Metafile& m, std::uint16_t function, const std::vector<std::int16_t>& xy) {
+void points(Records& m, std::uint16_t function, const std::vector<std::int16_t>& xy) {
   begin(m, function, 1 + xy.size());
   put16(m.out, static_cast<std::uint16_t>(xy.size() / 2));
   for (std::int16_t v : xy) put16(m.out, static_cast<std::uint16_t>(v));
   if (m.out.size() > (1u << 16)) drain(m);
 }
 
-void flushLine(Metafile& m) {
+void flushLine(Records& m) {
   if (m.line.size() >= 4) {
     currentPen(m);
     points(m, kPolyline, m.line);
@@ -152,7 +152,7 @@ void flushLine(Metafile& m) {
 // A polygon beyond one record's points: a fan of pieces from its first point, filled
 // without outline in one polygon-set record (each chord is an edge of two pieces, so the
 // even-odd fill is the polygon's), then its outline as polylines.
-void largePolygon(Metafile& m) {
+void largePolygon(Records& m) {
   std::vector<std::int16_t>& p = m.polygon;
   // Points that fall on the one before in twips add nothing.
   std::size_t kept = 2;
@@ -203,9 +203,13 @@ void largePolygon(Metafile& m) {
 
 }  // namespace
 
-bool qqwmf1b(OutputStream out, int width, int height) {
-  Metafile& m = metafile();
-  m = Metafile{};
+Metafile::Metafile() : m_(std::make_unique<Records>()) {}
+
+Metafile::~Metafile() = default;
+
+bool Metafile::qqwmf1b(OutputStream out, int width, int height) {
+  Records& m = *m_;
+  m = Records{};
   if (!out.isOpen()) return false;
   m.file = std::move(out);
   const std::int16_t w = clamp16(width), h = clamp16(height);
@@ -229,8 +233,8 @@ bool qqwmf1b(OutputStream out, int width, int height) {
   return true;
 }
 
-std::string qqwmf2() {
-  Metafile& m = metafile();
+std::string Metafile::qqwmf2() {
+  Records& m = *m_;
   if (!m.file.isOpen()) return "no metafile";
   flushLine(m);
   record(m, kEof, {});
@@ -241,12 +245,12 @@ std::string qqwmf2() {
   put32(sizes, m.maxRecord);
   m.file.writeAt(22 + 6, sizes.data(), sizes.size());
   std::string failure = m.file.close();
-  m = Metafile{};
+  m = Records{};
   return failure;
 }
 
-void qqwmf31(int red, int green, int blue, int width) {
-  Metafile& m = metafile();
+void Metafile::qqwmf31(int red, int green, int blue, int width) {
+  Records& m = *m_;
   if (!m.file.isOpen()) return;
   const std::uint32_t colour = colourRef(red, green, blue);
   width = std::max(width, 1);
@@ -257,8 +261,8 @@ void qqwmf31(int red, int green, int blue, int width) {
   m.penStale = true;
 }
 
-void qqwmf4(int x, int y, int pen) {
-  Metafile& m = metafile();
+void Metafile::qqwmf4(int x, int y, int pen) {
+  Records& m = *m_;
   if (!m.file.isOpen()) return;
   if (pen == 3) {
     flushLine(m);
@@ -275,8 +279,8 @@ void qqwmf4(int x, int y, int pen) {
   m.lastX = clamp16(x), m.lastY = clamp16(y);
 }
 
-void qqwmf5(int x, int y, int w, int h, int red, int green, int blue) {
-  Metafile& m = metafile();
+void Metafile::qqwmf5(int x, int y, int w, int h, int red, int green, int blue) {
+  Records& m = *m_;
   if (!m.file.isOpen() || w <= 0 || h <= 0) return;
   flushLine(m);
   const std::uint32_t colour = colourRef(red, green, blue);
@@ -292,8 +296,8 @@ void qqwmf5(int x, int y, int w, int h, int red, int green, int blue) {
   deleteObject(m, box);
 }
 
-void qqwmf6(int x, int y, int op) {
-  Metafile& m = metafile();
+void Metafile::qqwmf6(int x, int y, int op) {
+  Records& m = *m_;
   if (!m.file.isOpen()) return;
   if (op == 1) {
     flushLine(m);
