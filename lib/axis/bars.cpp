@@ -59,7 +59,7 @@ bool cutToWindow(const Bar& b, const BarRect& w, BarRect& cut) {
 
 // A bar narrower than its outline's width shows nothing of its fill.
 bool hiddenByOutline(const BarRect& r) {
-  const float outline = std::max(1.f, static_cast<float>(state().line.givenWidth));
+  const float outline = std::max(1.f, static_cast<float>(state().line.width));
   return std::min(r.right - r.left, r.bottom - r.top) < outline;
 }
 

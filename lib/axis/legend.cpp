@@ -74,11 +74,11 @@ void drawSample(const LegendEntry& e, int x0, int x1, int y) {
 // The caller's dash walk and width, given back when the legend is drawn.
 class LineStateKept {
  public:
-  LineStateKept() : dashes_(DashWalk::save(state().line)), width_(state().line.givenWidth) {}
+  LineStateKept() : dashes_(DashWalk::save(state().line)), width_(state().line.width) {}
   ~LineStateKept() {
     LineState& l = state().line;
     QQSTRK();
-    if (l.givenWidth != width_) applyLineWidth(width_);
+    if (l.width != width_) applyLineWidth(width_);
     dashes_.restore(l);
   }
   LineStateKept(const LineStateKept&) = delete;
@@ -175,7 +175,7 @@ void LEGEND() {
   const int colour = state().colour.current, h = state().text.height;
   const LineStateKept kept;
   // Texts and frame at the width of text, whatever LINWID the curves had; solid.
-  if (state().line.givenWidth != 1) applyLineWidth(1);
+  if (state().line.width != 1) applyLineWidth(1);
   setDash(builtinDash(0));
   if (s.background != -1) DBOX(g.x, g.y, g.width, g.height, s.background);
   setColour(colour);

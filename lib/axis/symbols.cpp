@@ -41,7 +41,7 @@ void recordLegendEntry() {
   LegendEntry& e = c.legend[static_cast<std::size_t>(c.legendCurve)];
   e.recorded = 1;
   e.colour = state().colour.current;
-  e.width = l.givenWidth;  // outputs that draw widths themselves keep a negated one
+  e.width = l.width;
   e.mode = c.symbols;
   e.symbol = c.symbol;
   e.dash = l.dash;

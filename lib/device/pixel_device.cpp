@@ -83,9 +83,7 @@ void PixelDevice::colourTable(const int* table, int n) { page_->qqvvlt(table, n)
 
 void PixelDevice::lineWidth(int width) {
   if (!painter_) return;
-  // The painter draws the width itself: no software outlines.
   width_ = width;
-  state().line.width = -width;
 }
 
 bool PixelDevice::fillBox(int x, int y, int w, int h, int value, Rgb rgb) {

@@ -18,6 +18,7 @@ class PixelDevice : public Device {
   void colour(int value, int index, Rgb rgb) override;
   void colourTable(const int* table, int n) override;
   void lineWidth(int width) override;
+  bool drawsWidth() const override { return painter_ != nullptr; }
   bool fillBox(int x, int y, int w, int h, int value, Rgb rgb) override;
   bool fillPolygon(const float* x, const float* y, int n) override;
   // Exact pages draw symbols pixel by pixel; smooth ones leave them to lines and fills.
@@ -39,7 +40,7 @@ class PixelDevice : public Device {
 
   RasterBuffer* page_ = nullptr;
   std::unique_ptr<SmoothPainter> painter_;
-  int width_ = 1;  // LINWID's width
+  int width_ = 1;  // LINWID's width, drawn by the smooth painter
   float thinWidth_ = 1.f;  // the thinnest smooth line in plot units
   std::vector<int> polygonX_, polygonY_;
   std::vector<double> polygonXY_;

@@ -25,7 +25,7 @@ void penTo(const LineState& l, float x, float y) {
 std::pair<double, double> visibleStretch(const LineState& l, float x0, float y0, float x1,
                                          float y1, float length) {
   if (l.affineOn) BTRF01(x0, y0), BTRF01(x1, y1);
-  const double reach = std::abs(l.width) + 2.0;
+  const double reach = l.width + 2.0;
   double xmin = l.clipXmin, ymin = l.clipYmin, xmax = l.clipXmax, ymax = l.clipYmax;
   if (l.circleClip) {
     const PageState& p = state().page;

@@ -38,7 +38,7 @@ void LINHRD(std::string_view ckey) {
   if (on < 0) return;
   LineState& l = state().line;
   l.hardwareWidth = on;
-  applyLineWidth(l.givenWidth);  // the output learns the width anew under the new switch
+  applyLineWidth(l.width);  // the output learns the width anew under the new switch
 }
 
 void CRVTHK(int n) {

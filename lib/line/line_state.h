@@ -45,10 +45,9 @@ struct LineState {
   int affineOn = 0;
   std::array<float, 6> affine{};  // a, b, c, d, e, f
 
-  // Line width in device pixels; stored negated by an output that draws the width itself,
-  // which turns the software outlines of QQSTRK off.
+  // Line width as LINWID gave it; an output that draws widths itself says so through
+  // Device::drawsWidth, which turns the software outlines of QQSTRK off.
   int width = 1;
-  int givenWidth = 1;       // the width as LINWID received it, never negated
   int hardwareWidth = 0;    // 1: outputs that can draw wide lines are asked to (off by default)
   int capMode = 0;          // software wide-line ends: 1 round, 2 projecting square, else butt
   float mitreLimit = 5.f;   // joins whose mitre exceeds width * mitreLimit are bevelled

@@ -64,7 +64,7 @@ void setDash(const DashPattern& p) {
 
 void applyLineWidth(int nwidth) {
   QQSTRK();
-  state().line.width = state().line.givenWidth = nwidth;
+  state().line.width = nwidth;
   if (Device* d = state().device.device.get()) d->lineWidth(nwidth);
 }
 

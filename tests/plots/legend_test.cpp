@@ -121,7 +121,7 @@ TEST_F(LegendRasterTest, LegendKeepsToTextWidthAndGivesTheLineStateBack) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(r.width()) * r.height());
     EXPECT_TRUE(r.qqvrdr(pixels.data(), 0, 0, r.width(), r.height(), 0));
     const detail::LineState& l = detail::state().line;
-    EXPECT_EQ(l.givenWidth, width);
+    EXPECT_EQ(l.width, width);
     EXPECT_EQ(l.lineType, type);
     EXPECT_EQ(l.dashCount, type == 0 ? 1 : type == 3 ? 4 : 2);
     return pixels;
