@@ -92,11 +92,7 @@ Look lookOf(const RgbPicture& p, int rgb, int y0, int y1) {
 using AttributeCycleTest = LibraryTest;
 
 TEST_F(AttributeCycleTest, ThreeCurvesDifferInEverythingAndTheLegendShowsThem) {
-  PIXSIZ(2969, 2099);  // a pixel per plot unit
-  SCRMOD("REVERS");
-  METAFL("PNG");
-  SETFIL("cycle.png");
-  MIRINI();
+  startUnitPng("cycle.png");
   AXSPOS(300, 1900);
   AXSLEN(2400, 1700);
   GRAF(0.f, 10.f, 0.f, 2.f, 0.f, 10.f, 0.f, 2.f);
@@ -114,9 +110,7 @@ TEST_F(AttributeCycleTest, ThreeCurvesDifferInEverythingAndTheLegendShowsThem) {
   LEGTXT("three", 3);
   LEGEND();
   ENDGRF();
-  printed(MIRFIN);
-  ASSERT_EQ(runCommand("convert cycle.png cycle.ppm 2>&1").status, 0);
-  const RgbPicture p = readPpm("cycle.ppm");
+  const RgbPicture p = finishUnitPng("cycle.png");
   ASSERT_GT(p.width, 0);
 
   std::set<int> colours;

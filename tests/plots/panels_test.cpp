@@ -61,11 +61,7 @@ TEST_F(PanelTest, TwoByTwoPanelsWithTitlesAndNamesDoNotOverlap) {
 using PanelPictureTest = LibraryTest;
 
 TEST_F(PanelPictureTest, UpperNamesStayClearOfLowerTitles) {
-  PIXSIZ(2969, 2099);  // a pixel per plot unit
-  SCRMOD("REVERS");
-  METAFL("PNG");
-  SETFIL("panels.png");
-  MIRINI();
+  startUnitPng("panels.png");
   const int red = INTRGB(1.f, 0.f, 0.f);
   for (int k = 1; k <= 4; ++k) {
     PANEL(2, 2, k);
@@ -79,9 +75,7 @@ TEST_F(PanelPictureTest, UpperNamesStayClearOfLowerTitles) {
     COLOR("FORE");
     ENDGRF();
   }
-  printed(MIRFIN);
-  ASSERT_EQ(runCommand("convert panels.png panels.ppm 2>&1").status, 0);
-  const RgbPicture p = readPpm("panels.ppm");
+  const RgbPicture p = finishUnitPng("panels.png");
   ASSERT_GT(p.width, 0);
   int nameBottom = -1, titleTop = p.height;
   for (int y = 0; y < p.height; ++y)

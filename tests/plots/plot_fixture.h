@@ -3,12 +3,15 @@
 // tests see every point and colour in plot coordinates.
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/state.h"
 #include "line/pipeline.h"
 #include "miralt.h"
+#include "support/command.h"
 #include "support/console.h"
+#include "support/ppm.h"
 #include "support/recording_device.h"
 #include "support/scratch.h"
 
@@ -60,5 +63,21 @@ class PlotTest : public LibraryTest {
   }
   FillRecordingDevice* device;
 };
+
+// A PNG page of one pixel per plot unit on white, for tests that judge what was drawn.
+inline void startUnitPng(const char* file) {
+  PIXSIZ(2969, 2099);
+  SCRMOD("REVERS");
+  METAFL("PNG");
+  SETFIL(file);
+  MIRINI();
+}
+
+// Ends the page and reads the PNG back.
+inline RgbPicture finishUnitPng(const std::string& file) {
+  printed(MIRFIN);
+  runCommand("convert " + file + " unit_png.ppm 2>&1");
+  return readPpm("unit_png.ppm");
+}
 
 }  // namespace miralt::testing
