@@ -416,17 +416,19 @@ void PostScriptDevice::defineFont(const TextFont& font) {
 bool PostScriptDevice::text(const TextRun& run) {
   float x = 0.f, y = 0.f, tx = 0.f, ty = 0.f;
   toDevice(run.x, run.y, x, y);
-  // A start far off the sheet does not fit the 5-column fields: such a run is stroked,
-  // and its strokes are clipped.
+  // A start far off the sheet does not fit the 5-column fields, and a font scaled to 0
+  // (as written, 2 decimals) makes readers refuse the file: such runs are stroked, and
+  // their strokes are clipped.
   const auto fits = [](float v) { return std::isfinite(v) && v > -9999.f && v < 99999.f; };
-  if (!fits(x) || !fits(y)) return false;
+  const float points = s_ * run.size * kPointsPerUnit;
+  if (!fits(x) || !fits(y) || !(points >= 0.01f && points < 99999.f)) return false;
   DRWPSC(0.f, 0.f, 999);
   defineFont(*run.font);
   const float rad = run.angle * std::numbers::pi_v<float> / 180.f;
   toDevice(run.x + 100.f * std::cos(rad), run.y - 100.f * std::sin(rad), tx, ty);
   const float turn = std::atan2(ty - y, tx - x) * 180.f / std::numbers::pi_v<float>;
   std::string item = "/" + run.font->postscript + (run.font->symbol ? " " : "-Latin1 ");
-  appendFStripped(item, s_ * run.size * kPointsPerUnit, 12, 2);
+  appendFStripped(item, points, 12, 2);
   item += " font (";
   // One word: blanks and every byte beyond ASCII as octal escapes.
   for (std::size_t i = 0; i < run.utf8.size();) {

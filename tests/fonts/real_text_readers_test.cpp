@@ -299,5 +299,37 @@ TEST_F(RealTextReadersTest, Utf8TextReachesTheReadersAsItsCharacters) {
   }
 }
 
+// Text of height 1 (a font of size 0), the smallest and the largest height, straight and
+// turned, among ordinary drawing: each reader takes the file and draws what follows it.
+TEST_F(RealTextReadersTest, DegenerateFontSizesLeaveTheFileReadable) {
+  for (const Output& o : {kOutputs[0], kOutputs[1], kOutputs[2], kPngs[0], kPngs[1]}) {
+    SCOPED_TRACE(std::string(o.keyword) + " " + (o.rasterMode ? o.rasterMode : ""));
+    state() = detail::State{};
+    std::filesystem::remove(o.file);
+    TXTMOD("FONT");
+    if (o.rasterMode) RASMOD(o.rasterMode);
+    METAFL(o.keyword);
+    SCRMOD("REVERS");
+    printed([] {
+      MIRINI();
+      for (int angle : {0, 30}) {
+        DTEXT("{}[]$", 300, 300, angle, 1);
+        DTEXT("{}[]$", 300, 400, angle, 2);
+        DTEXT("{}[]$", 2900, 2050, angle, 10000);  // off the sheet but for a corner
+      }
+      LINWID(30);
+      LINE(500, 1000, 2000, 1000);
+      MIRFIN();
+    });
+    const CommandResult render = runCommand(withFile(o.renderer, o) + " 2>&1");
+    ASSERT_EQ(render.status, 0) << render.output;
+    const float s = o.pixelsPerUnit;
+    EXPECT_TRUE(inkCentre(readPpm("x.ppm"), s,
+                          {static_cast<int>(1000 * s), static_cast<int>(990 * s),
+                           static_cast<int>(1500 * s), static_cast<int>(1010 * s)})
+                    .any);
+  }
+}
+
 }  // namespace
 }  // namespace miralt::testing
