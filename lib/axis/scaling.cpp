@@ -52,8 +52,12 @@ float scaledValue(float v, int iax) {
 }
 
 // A value on the axis's own scale in plot coordinates.
-float onXAxis(const AxisScale& s, float v) { return clampPlot((v - s.first) * s.factor + s.origin); }
-float onYAxis(const AxisScale& s, float v) { return clampPlot(s.origin - (v - s.first) * s.factor); }
+float onXAxis(const AxisScale& s, float v) {
+  return clampPlot((v - s.first) * s.factor + s.origin);
+}
+float onYAxis(const AxisScale& s, float v) {
+  return clampPlot(s.origin - (v - s.first) * s.factor);
+}
 
 float plotX(float x) { return onXAxis(state().axis.scale[0], scaledValue(x, 0)); }
 float plotY(float y) { return onYAxis(state().axis.scale[1], scaledValue(y, 1)); }
@@ -133,7 +137,8 @@ void CHKSCL(const float* xray, const float* yray, int n) {
       ylo = yray[i] < ylo ? yray[i] : ylo;
       yhi = yray[i] > yhi ? yray[i] : yhi;
     }
-    if (xlo >= sx.minimum && xhi <= sx.maximum && (!checkY || (ylo >= sy.minimum && yhi <= sy.maximum)))
+    if (xlo >= sx.minimum && xhi <= sx.maximum &&
+        (!checkY || (ylo >= sy.minimum && yhi <= sy.maximum)))
       continue;
     for (int i = first; i < end; ++i) {
       // Points that are not finite are gaps in the curve, not values off the scale.
