@@ -1,7 +1,7 @@
 #include "device/postscript_device.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -115,7 +115,8 @@ constexpr float kPointsPerUnit = 0.14173229f;  // 72/508: device units of 0.05 m
 char* pointWords(char* p, int x, int y, char op) {
   for (int v : {x, y}) {
     if (v > -10000 && v < 100000) {  // fits I5
-      p = std::to_chars(p, p + 6, v).ptr;
+      if (v < 0) *p++ = '-';
+      p = writeDigits(p, static_cast<std::uint32_t>(v < 0 ? -v : v));
     } else {
       p = formatI(p, v, 5);  // the asterisks of a field too narrow
     }
