@@ -294,10 +294,14 @@ bool SvgDevice::fillPolygon(const float* x, const float* y, int n) {
 }
 
 bool SvgDevice::text(const TextRun& run) {
-  endPolyline();
-  QQSVG1(0);  // a stroke group fills nothing
   float x = 0.f, y = 0.f, ax = 0.f, ay = 0.f;
   toSvg(run.x, run.y, x, y);
+  // A start far off the canvas does not fit the number fields: such a run is stroked, and
+  // its strokes are clipped.
+  const auto fits = [](float v) { return std::fabs(v) < 1e8f; };
+  if (!fits(x) || !fits(y)) return false;
+  endPolyline();
+  QQSVG1(0);  // a stroke group fills nothing
   // The direction of the text on the canvas, which a turned page turns with it.
   const float rad = run.angle * std::numbers::pi_v<float> / 180.f;
   toSvg(run.x + 100.f * std::cos(rad), run.y - 100.f * std::sin(rad), ax, ay);

@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "core/state.h"
 #include "device/device.h"
+#include "device/outputs.h"
 #include "device/primitives.h"
 #include "line/area_fill.h"
 #include "line/geometry.h"
@@ -20,7 +22,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kOutlineStep = 1.5f;  // between neighbouring outlines, in units of 1/r
 // Lines needing more outlines than this are filled inside their two outermost outlines
-// where the output fills polygons: the outlines' cost grows with the width.
+// (hatched where the output has no polygon fill): the outlines' cost grows with the width.
 constexpr int kMostOutlines = 64;
 constexpr int kMostArcPoints = 1024;  // of a filled round end
 
@@ -31,44 +33,6 @@ bool discMissesWindow(const LineState& l, float x, float y, float r) {
   const float dy = std::fmax(std::fmax(static_cast<float>(l.clipYmin) - y, y - static_cast<float>(l.clipYmax)), 0.f);
   return std::hypot(dx, dy) > r + 1.f;
 }
-
-// The filled inside of a wide line: convex pieces cut to the window and handed to the
-// output's polygon fill.
-class CoreFill {
- public:
-  explicit CoreFill(const LineState& l)
-      : window_{static_cast<float>(l.clipXmin), static_cast<float>(l.clipYmin),
-                static_cast<float>(l.clipXmax), static_cast<float>(l.clipYmax)} {}
-
-  void add(float px, float py) { x_.push_back(px), y_.push_back(py); }
-  // Fills the points added since the last piece; false when the output cannot fill.
-  bool piece() {
-    bool filled = true;
-    if (x_.size() >= 3) {
-      const float* px = x_.data();
-      const float* py = y_.data();
-      int n = static_cast<int>(x_.size());
-      if (!inside()) {
-        clipPolygon(px, py, n, window_, cutX_, cutY_, scratch_);
-        px = cutX_.data(), py = cutY_.data(), n = static_cast<int>(cutX_.size());
-      }
-      Device* device = state().device.device.get();
-      if (n >= 3) filled = device && device->fillPolygon(px, py, n);
-    }
-    x_.clear(), y_.clear();
-    return filled;
-  }
-
- private:
-  bool inside() const {
-    for (std::size_t i = 0; i < x_.size(); ++i)
-      if (!window_.contains(x_[i], y_[i])) return false;
-    return true;
-  }
-  Box window_;
-  std::vector<float> x_, y_, cutX_, cutY_;
-  PolygonScratch scratch_;
-};
 
 // A chain of clipped pieces: each piece starts where the previous one ended.
 struct Pen {
@@ -81,6 +45,122 @@ struct Pen {
     CLIP2D(x, y, px, py);
     x = px, y = py;
   }
+};
+
+// The inside of a wide line on an output without a polygon fill: the union of its pieces
+// on the page, hatched as the solid pattern is there. Each hatch line is drawn once,
+// however many pieces cover it, so the cost is that of the page's rows, not of the width
+// times the pieces.
+class CoreHatch {
+ public:
+  explicit CoreHatch(const Box& window) {
+    const PageState& p = state().page;
+    box_ = {std::fmax(window.xmin, 0.f), std::fmax(window.ymin, 0.f),
+            std::fmin(window.xmax, static_cast<float>(p.nxp)),
+            std::fmin(window.ymax, static_cast<float>(p.nyp))};
+    const Output* out = state().device.output;
+    spacing_ = decodeHatchPattern(hatchPatternCode(kSolidPattern), state().line.resolution,
+                                  out && out->finestHatch)
+                   .spacing;
+    if (!(box_.xmin < box_.xmax && box_.ymin < box_.ymax && spacing_ > 0.f)) return;
+    firstRow_ = std::floor(box_.ymin / spacing_);
+    rows_.resize(static_cast<std::size_t>(std::ceil(box_.ymax / spacing_) - firstRow_) + 1);
+  }
+
+  // A convex piece of the line.
+  void add(const float* x, const float* y, int n) {
+    if (rows_.empty()) return;
+    clipPolygon(x, y, n, box_, cutX_, cutY_, scratch_);
+    GKWFA(static_cast<int>(cutX_.size()), cutX_.data(), cutY_.data(), spacing_,
+          [this](const float* x2, const float* y2) { insert(x2[0], x2[1], y2[0]); });
+  }
+
+  void draw() {
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+      std::vector<Span>& row = rows_[r];
+      if (row.empty()) continue;
+      std::sort(row.begin(), row.end(), [](const Span& a, const Span& b) { return a.x1 < b.x1; });
+      const auto y = static_cast<float>((firstRow_ + static_cast<double>(r)) * spacing_);
+      Span run = row[0];
+      for (std::size_t i = 1; i <= row.size(); ++i) {
+        if (i < row.size() && row[i].x1 <= run.x2) {
+          run.x2 = std::fmax(run.x2, row[i].x2);
+          continue;
+        }
+        Pen pen;
+        pen.start(run.x1, y);
+        pen.to(run.x2, y);
+        if (i < row.size()) run = row[i];
+      }
+    }
+  }
+
+ private:
+  struct Span {
+    float x1, x2;
+  };
+  void insert(float x1, float x2, float y) {
+    const double r = std::round(y / spacing_) - firstRow_;
+    if (!(r >= 0.0 && r < static_cast<double>(rows_.size()))) return;
+    std::vector<Span>& row = rows_[static_cast<std::size_t>(r)];
+    const Span s{std::fmin(x1, x2), std::fmax(x1, x2)};
+    // Pieces come along the line: a span mostly meets the one added before it.
+    if (!row.empty() && s.x1 <= row.back().x2 && s.x2 >= row.back().x1) {
+      row.back() = {std::fmin(row.back().x1, s.x1), std::fmax(row.back().x2, s.x2)};
+    } else {
+      row.push_back(s);
+    }
+  }
+  Box box_{};
+  float spacing_ = 1.f;
+  double firstRow_ = 0.0;
+  std::vector<std::vector<Span>> rows_;
+  std::vector<float> cutX_, cutY_;
+  PolygonScratch scratch_;
+};
+
+// The inside of a wide line: convex pieces cut to the window and handed to the output's
+// polygon fill, or hatched as one region where the output has none.
+class CoreFill {
+ public:
+  explicit CoreFill(const LineState& l)
+      : window_{static_cast<float>(l.clipXmin), static_cast<float>(l.clipYmin),
+                static_cast<float>(l.clipXmax), static_cast<float>(l.clipYmax)} {}
+
+  void add(float px, float py) { x_.push_back(px), y_.push_back(py); }
+  // Fills the points added since the last piece.
+  void piece() {
+    if (x_.size() >= 3) {
+      const float* px = x_.data();
+      const float* py = y_.data();
+      int n = static_cast<int>(x_.size());
+      if (!inside()) {
+        clipPolygon(px, py, n, window_, cutX_, cutY_, scratch_);
+        px = cutX_.data(), py = cutY_.data(), n = static_cast<int>(cutX_.size());
+      }
+      if (n >= 3 && !hatch_) {
+        Device* device = state().device.device.get();
+        if (!device || !device->fillPolygon(px, py, n)) hatch_.emplace(window_);
+      }
+      if (n >= 3 && hatch_) hatch_->add(px, py, n);
+    }
+    x_.clear(), y_.clear();
+  }
+  // Draws the hatched inside, if the output could not fill.
+  void finish() {
+    if (hatch_) hatch_->draw();
+  }
+
+ private:
+  bool inside() const {
+    for (std::size_t i = 0; i < x_.size(); ++i)
+      if (!window_.contains(x_[i], y_[i])) return false;
+    return true;
+  }
+  Box window_;
+  std::vector<float> x_, y_, cutX_, cutY_;
+  PolygonScratch scratch_;
+  std::optional<CoreHatch> hatch_;
 };
 
 // The polyline without zero-length segments, with the direction of every segment.
@@ -212,8 +292,8 @@ struct Outline {
   }
 
   // Fills everything within d of the line: a piece per segment, per join and per round
-  // end. False when the output has no polygon fill (nothing was drawn then).
-  bool fillCore(float d, const LineState& l) const {
+  // end.
+  void fillCore(float d, const LineState& l) const {
     CoreFill fill(l);
     const bool closed = this->closed();
     const int last = segments() - 1, end = points - 1;
@@ -226,7 +306,7 @@ struct Outline {
       fill.add(offX(s + 1, s, d) + ex, offY(s + 1, s, d) + ey);
       fill.add(offX(s + 1, s, -d) + ex, offY(s + 1, s, -d) + ey);
       fill.add(offX(s, s, -d) + bx, offY(s, s, -d) + by);
-      if (!fill.piece()) return false;
+      fill.piece();
     }
     for (int i = closed ? 0 : 1; i < (closed ? segments() : end); ++i) {
       const int s1 = i == 0 ? last : i - 1;
@@ -241,10 +321,11 @@ struct Outline {
         fill.piece();
       }
     }
-    if (closed) return true;
-    if (startJoined || capMode == 1) roundEnd(fill, 0, 0, false, d);
-    if (endJoined || capMode == 1) roundEnd(fill, end, last, true, d);
-    return true;
+    if (!closed) {
+      if (startJoined || capMode == 1) roundEnd(fill, 0, 0, false, d);
+      if (endJoined || capMode == 1) roundEnd(fill, end, last, true, d);
+    }
+    fill.finish();
   }
 
   // The half disc of radius d beyond point i of segment s, forward or backward.
@@ -356,7 +437,8 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
   const float outlines = std::ceil(o.halfWidth / step);
   if (outlines > static_cast<float>(kMostOutlines) && !l.circleClip) {
     const int inner = static_cast<int>(outlines) - 1;  // the outermost two stay outlines
-    if (o.fillCore(step * static_cast<float>(inner), l)) first = inner;
+    o.fillCore(step * static_cast<float>(inner), l);
+    first = inner;
   }
   // Outlines of a filled line may all lie beyond the window.
   const bool outlinesShow = first == 1 || step * static_cast<float>(first) <= last;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <set>
@@ -300,8 +301,9 @@ TEST_F(RealTextReadersTest, Utf8TextReachesTheReadersAsItsCharacters) {
 }
 
 // Text of height 1 (a font of size 0), the smallest and the largest height, straight and
-// turned, among ordinary drawing: each reader takes the file and draws what follows it.
-TEST_F(RealTextReadersTest, DegenerateFontSizesLeaveTheFileReadable) {
+// turned, and text starting far off the sheet, among ordinary drawing: each reader takes
+// the file and draws what follows it, and no number reaches the file as asterisks.
+TEST_F(RealTextReadersTest, DegenerateSizesAndFarStartsLeaveTheFileReadable) {
   for (const Output& o : {kOutputs[0], kOutputs[1], kOutputs[2], kPngs[0], kPngs[1]}) {
     SCOPED_TRACE(std::string(o.keyword) + " " + (o.rasterMode ? o.rasterMode : ""));
     state() = detail::State{};
@@ -316,6 +318,8 @@ TEST_F(RealTextReadersTest, DegenerateFontSizesLeaveTheFileReadable) {
         DTEXT("{}[]$", 300, 300, angle, 1);
         DTEXT("{}[]$", 300, 400, angle, 2);
         DTEXT("{}[]$", 2900, 2050, angle, 10000);  // off the sheet but for a corner
+        DTEXT("{}[]$", INT_MAX, INT_MIN, angle, 40);
+        DTEXT("{}[]$", -2000000000, 100, angle, 40);
       }
       LINWID(30);
       LINE(500, 1000, 2000, 1000);
@@ -328,6 +332,8 @@ TEST_F(RealTextReadersTest, DegenerateFontSizesLeaveTheFileReadable) {
                           {static_cast<int>(1000 * s), static_cast<int>(990 * s),
                            static_cast<int>(1500 * s), static_cast<int>(1010 * s)})
                     .any);
+    const std::string keyword = o.keyword;
+    if (keyword == "SVG" || keyword == "POST") EXPECT_EQ(readFile(o.file).find('*'), std::string::npos);
   }
 }
 
