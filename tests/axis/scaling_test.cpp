@@ -139,8 +139,8 @@ TEST_F(ScalingTest, PointsOutsideTheRangeAreListedFromEveryBlock) {
       if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) continue;
       const bool outY = polar == 0 && (ys[i] < -1.f || ys[i] > 1.f);
       if (xs[i] < 0.f || xs[i] > 10.f || outY)
-        expected += " <<<< (" + detail::fieldF(xs[i], 12, 4) + " /" +
-                    detail::fieldF(ys[i], 12, 4) + ") out of axis scaling!\n";
+        expected += " <<<< (" + detail::fieldF(xs[i], 12, 4) + " /" + detail::fieldF(ys[i], 12, 4) +
+                    ") out of axis scaling!\n";
     }
     EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), polar ? 3 : 5);
     EXPECT_EQ(printed([&] { detail::CHKSCL(xs.data(), ys.data(), 300); }), expected) << polar;
