@@ -22,7 +22,8 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kOutlineStep = 1.5f;  // between neighbouring outlines, in units of 1/r
 // Lines needing more outlines than this are filled inside their two outermost outlines
-// (hatched where the output has no polygon fill): the outlines' cost grows with the width.
+// (hatched where the output has no polygon fill and that draws fewer lines than the
+// outlines would): the outlines' cost grows with the width.
 constexpr int kMostOutlines = 64;
 constexpr int kMostArcPoints = 1024;  // of a filled round end
 
@@ -75,22 +76,33 @@ class CoreHatch {
           [this](const float* x2, const float* y2) { insert(x2[0], x2[1], y2[0]); });
   }
 
-  void draw() {
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-      std::vector<Span>& row = rows_[r];
-      if (row.empty()) continue;
+  // Merges the spans of every row; returns how many lines the hatch draws.
+  std::size_t merge() {
+    std::size_t lines = 0;
+    for (std::vector<Span>& row : rows_) {
       std::sort(row.begin(), row.end(), [](const Span& a, const Span& b) { return a.x1 < b.x1; });
-      const auto y = static_cast<float>((firstRow_ + static_cast<double>(r)) * spacing_);
-      Span run = row[0];
-      for (std::size_t i = 1; i <= row.size(); ++i) {
-        if (i < row.size() && row[i].x1 <= run.x2) {
-          run.x2 = std::fmax(run.x2, row[i].x2);
-          continue;
+      std::size_t kept = 0;
+      for (const Span& s : row) {
+        if (kept > 0 && s.x1 <= row[kept - 1].x2) {
+          row[kept - 1].x2 = std::fmax(row[kept - 1].x2, s.x2);
+        } else {
+          row[kept++] = s;
         }
+      }
+      row.resize(kept);
+      lines += kept;
+    }
+    return lines;
+  }
+
+  // Draws the merged rows.
+  void draw() const {
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+      const auto y = static_cast<float>((firstRow_ + static_cast<double>(r)) * spacing_);
+      for (const Span& s : rows_[r]) {
         Pen pen;
-        pen.start(run.x1, y);
-        pen.to(run.x2, y);
-        if (i < row.size()) run = row[i];
+        pen.start(s.x1, y);
+        pen.to(s.x2, y);
       }
     }
   }
@@ -146,9 +158,13 @@ class CoreFill {
     }
     x_.clear(), y_.clear();
   }
-  // Draws the hatched inside, if the output could not fill.
-  void finish() {
-    if (hatch_) hatch_->draw();
+  // Draws the hatched inside where the output could not fill, unless it would take more
+  // lines than the given number of outline pieces: false then, nothing drawn.
+  bool finish(double outlinePieces) {
+    if (!hatch_) return true;
+    if (static_cast<double>(hatch_->merge()) > outlinePieces) return false;
+    hatch_->draw();
+    return true;
   }
 
  private:
@@ -292,8 +308,9 @@ struct Outline {
   }
 
   // Fills everything within d of the line: a piece per segment, per join and per round
-  // end.
-  void fillCore(float d, const LineState& l) const {
+  // end. False when the output has no polygon fill and hatching would take more lines
+  // than outlinePieces (nothing was drawn then).
+  bool fillCore(float d, const LineState& l, double outlinePieces) const {
     CoreFill fill(l);
     const bool closed = this->closed();
     const int last = segments() - 1, end = points - 1;
@@ -325,7 +342,16 @@ struct Outline {
       if (startJoined || capMode == 1) roundEnd(fill, 0, 0, false, d);
       if (endJoined || capMode == 1) roundEnd(fill, end, last, true, d);
     }
-    fill.finish();
+    return fill.finish(outlinePieces);
+  }
+
+  // About how many pieces the outlines at step, 2 step, ... up to last draw: both sides of
+  // every segment and join, and the arcs of the round ends.
+  double outlinePieces(float step, float last) const {
+    const double k = std::ceil(last / step);
+    const int roundEnds = closed() ? 0 : (startJoined || capMode == 1) + (endJoined || capMode == 1);
+    const double arcSteps = static_cast<double>(step) * kPi / 2.5 * k * (k + 1.0) / 2.0;
+    return k * 4.0 * segments() + roundEnds * arcSteps;
   }
 
   // The half disc of radius d beyond point i of segment s, forward or backward.
@@ -437,8 +463,7 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
   const float outlines = std::ceil(o.halfWidth / step);
   if (outlines > static_cast<float>(kMostOutlines) && !l.circleClip) {
     const int inner = static_cast<int>(outlines) - 1;  // the outermost two stay outlines
-    o.fillCore(step * static_cast<float>(inner), l);
-    first = inner;
+    if (o.fillCore(step * static_cast<float>(inner), l, o.outlinePieces(step, last))) first = inner;
   }
   // Outlines of a filled line may all lie beyond the window.
   const bool outlinesShow = first == 1 || step * static_cast<float>(first) <= last;

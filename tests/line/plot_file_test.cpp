@@ -200,6 +200,28 @@ TEST_F(PlotFileTest, VeryWideLinesAreHatchedWhereTheOutputCannotFill) {
   }
 }
 
+// Hatching is taken only where it draws fewer lines than the outlines: a long vertical
+// line 200 wide keeps its 67 outlines a side (hatching would take about 950 rows), a
+// horizontal one is hatched in about 100.
+TEST_F(PlotFileTest, VeryWideLinesTakeTheCheaperOfHatchAndOutlines) {
+  const auto segments = [](int x1, int y1, int x2, int y2) {
+    METAFL("HPA4");
+    SETFIL("wide.hpg");
+    FILMOD("DELETE");
+    MIRINI();
+    LINWID(200);
+    LINCAP("BUTT");
+    LINE(x1, y1, x2, y2);
+    miralt::testing::printed(MIRFIN);
+    return miralt::testing::readHpglSegments(miralt::testing::readFile("wide.hpg")).size();
+  };
+  const std::size_t vertical = segments(1000, 100, 1000, 2000),
+                    horizontal = segments(100, 1000, 2000, 1000);
+  EXPECT_GT(vertical, 4u * 60u);
+  EXPECT_LT(vertical, 4u * 70u);
+  EXPECT_LT(horizontal, 150u);
+}
+
 // On outputs without a polygon fill a line wider than the window cost every outline up to
 // the window's reach for each of its buffers: a 5000-point curve wrote 640 MB of GKSM.
 // Hatched as one region per buffer, it costs rows of the window.
