@@ -13,4 +13,10 @@ inline FourFloats fourAt(const float* p) {
   return v;
 }
 
+// True when every lane is zero.
+inline bool allZero(FourFloats v) {
+  const auto zero = v == 0.f;
+  return (zero[0] & zero[1] & zero[2] & zero[3]) != 0;
+}
+
 }  // namespace miralt::detail
