@@ -25,7 +25,7 @@ void QQMOVE(float x, float y) {
 namespace {
 
 // Stroke the full buffer and go on from its last point, so long lines continue seamlessly.
-[[gnu::cold]] void continueFullBuffer(LineState& l) {
+void continueFullBuffer(LineState& l) {
   const float x = l.bufferX[LineState::kBufferSize - 1], y = l.bufferY[LineState::kBufferSize - 1];
   l.endJoined = 1;
   QQSTRK();
