@@ -1,8 +1,8 @@
 #include "device/postscript_device.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <numbers>
 #include <string>
@@ -109,22 +109,26 @@ constexpr std::string_view kPrologue[] = {
 
 constexpr float kPointsPerUnit = 0.14173229f;  // 72/508: device units of 0.05 mm to points
 
+// An I5 field and its blank, without the field's leading blanks.
+char* integerWord(char* p, int v) {
+  if (v > -10000 && v < 100000) {  // fits I5
+    if (v < 0) *p++ = '-';
+    p = writeDigits(p, static_cast<std::uint32_t>(v < 0 ? -v : v));
+  } else {
+    p = formatI(p, v, 5);  // the asterisks of a field too narrow
+  }
+  *p = ' ';
+  return p + 1;
+}
+
 // "(I5,1X,I5,A)": a point with its operator, as the words that remain of it once its
 // runs of blanks collapse ("1720 4626 d "), written at p (at most 14 characters); returns
 // the end.
 char* pointWords(char* p, int x, int y, char op) {
-  for (int v : {x, y}) {
-    if (v > -10000 && v < 100000) {  // fits I5
-      if (v < 0) *p++ = '-';
-      p = writeDigits(p, static_cast<std::uint32_t>(v < 0 ? -v : v));
-    } else {
-      p = formatI(p, v, 5);  // the asterisks of a field too narrow
-    }
-    *p++ = ' ';
-  }
-  *p++ = op;
-  *p++ = ' ';
-  return p;
+  p = integerWord(integerWord(p, x), y);
+  p[0] = op;
+  p[1] = ' ';
+  return p + 2;
 }
 constexpr std::size_t kPointWords = 14;
 

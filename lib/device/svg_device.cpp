@@ -181,18 +181,18 @@ void SvgDevice::writePoints() {
   out_->writeLine("<polyline points=\"");
   // Five pairs a line, each pair at most two fields of 12 and two separators.
   char text[5 * 26 + 3];
-  char* p = text;
-  const int last = path_.size() - 1;
-  for (int i = 0; i <= last; ++i) {
-    *p++ = ' ';
-    p = formatFStripped(p, path_.x(i), 12, 2);
-    *p++ = ',';
-    p = formatFStripped(p, path_.y(i), 12, 2);
-    if (i == last) p = std::copy_n("\"/>", 3, p);
-    if (i == last || i % 5 == 4) {
-      out_->writeLine(std::string_view(text, static_cast<std::size_t>(p - text)));
-      p = text;
+  const int count = path_.size();
+  for (int first = 0; first < count; first += 5) {
+    const int end = std::min(count, first + 5);
+    char* p = text;
+    for (int i = first; i < end; ++i) {
+      *p++ = ' ';
+      p = formatFStripped(p, path_.x(i), 12, 2);
+      *p++ = ',';
+      p = formatFStripped(p, path_.y(i), 12, 2);
     }
+    if (end == count) p = std::copy_n("\"/>", 3, p);
+    out_->writeLine(std::string_view(text, static_cast<std::size_t>(p - text)));
   }
 }
 

@@ -56,7 +56,7 @@ struct Drawn {
 
 struct Case {
   const char* name;
-  std::function<void()> setUp;  // before GRAF
+  std::function<void()> setUp;   // before GRAF
   std::function<void()> inAxes;  // after GRAF
   std::vector<float> x, y;
 };
@@ -78,7 +78,8 @@ std::vector<Case> cases() {
   all.push_back(wave("a few points", 7, 1.3f));
   {
     Case c = wave("gaps at piece and buffer boundaries", 900, 0.9f);
-    for (int k : {0, 1, 99, 100, 101, 255, 256, 257, 511, 512, 899}) c.y[static_cast<std::size_t>(k)] = kNaN;
+    for (int k : {0, 1, 99, 100, 101, 255, 256, 257, 511, 512, 899})
+      c.y[static_cast<std::size_t>(k)] = kNaN;
     c.x[300] = kInf;
     c.y[301] = -kInf;
     c.x[600] = kNaN, c.x[601] = kNaN, c.x[602] = kNaN;
@@ -136,8 +137,14 @@ std::vector<Case> cases() {
     all.push_back(c);
   }
   {
-    Case c = wave("polar", 300, 1.2f);
-    c.inAxes = [] { detail::state().axis.polar = 1; };
+    // A spiral round the middle of the axis system, angles as y; radii that overflow.
+    Case c = wave("polar, radii that overflow when mapped", 300, 1.2f);
+    c.inAxes = [] {
+      detail::AxisState& a = detail::state().axis;
+      a.polar = 1, a.userOriginX = 1350, a.userOriginY = 850;
+    };
+    for (std::size_t k = 0; k < c.x.size(); ++k) c.y[k] = c.x[k], c.x[k] = 0.5f + 0.2f * c.x[k];
+    c.x[100] = 3e38f, c.x[150] = 3e38f, c.x[151] = -3e38f;
     all.push_back(c);
   }
   {
@@ -191,7 +198,8 @@ class CurveRunsTest : public LibraryTest {
     dashes.restore(detail::state().line);
     detail::LineState& l = detail::state().line;
     const float r = l.resolution;
-    const int passes = std::max(1, static_cast<int>(static_cast<float>(l.curve.thickness) * r + 0.5f));
+    const int passes =
+        std::max(1, static_cast<int>(static_cast<float>(l.curve.thickness) * r + 0.5f));
     for (int i = 1; i <= passes; ++i) {  // CURVE's sideways passes
       l.parallelOffset = static_cast<float>((i % 2 == 0 ? 1 : -1) * (i / 2)) / r;
       pointByPoint(c.x, c.y);
@@ -211,8 +219,8 @@ TEST_F(CurveRunsTest, RunsDrawWhatPointByPointDrew) {
       for (std::size_t i = 0; i < runs.points.size(); ++i) {
         const DevicePoint a = runs.points[i], b = points.points[i];
         ASSERT_TRUE(a.x == b.x && a.y == b.y && a.pen == b.pen)
-            << i << ": " << a.x << " " << a.y << " " << a.pen << " against " << b.x << " "
-            << b.y << " " << b.pen;
+            << i << ": " << a.x << " " << a.y << " " << a.pen << " against " << b.x << " " << b.y
+            << " " << b.pen;
       }
       ASSERT_EQ(runs.polylines.size(), points.polylines.size());
       for (std::size_t i = 0; i < runs.polylines.size(); ++i) {
