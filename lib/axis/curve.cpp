@@ -1,5 +1,6 @@
 #include "axis/curve.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "axis/clipping.h"
@@ -23,13 +24,43 @@ void CHNATT() {
   c.legendPending = 1;
 }
 
-bool plotPoint(float x, float y, float& xp, float& yp) {
-  if (!std::isfinite(x) || !std::isfinite(y)) return false;
-  QQREL2(x, y, xp, yp);
-  return std::isfinite(xp) && std::isfinite(yp);
+namespace {
+
+// A point that is not finite, given or mapped (NaN, infinity, overflow), is a gap in the
+// curve: the line stops before it and starts again after.
+bool shownPoint(float x, float y, float xp, float yp) {
+  return std::isfinite(x) && std::isfinite(y) && std::isfinite(xp) && std::isfinite(yp);
 }
 
-namespace {
+// The curve's line through n points: mapped a piece at a time, each run between gaps handed
+// to the line layer whole. `connected`: the line goes on from the point before.
+void connectCurve(const float* x, const float* y, int n, bool& connected) {
+  constexpr int kPiece = 256;
+  float xp[kPiece], yp[kPiece];
+  for (int first = 0; first < n; first += kPiece) {
+    const int count = std::min(kPiece, n - first);
+    const float* xs = x + first;
+    const float* ys = y + first;
+    QQREL2(xs, ys, count, xp, yp);
+    const auto shown = [&](int k) { return shownPoint(xs[k], ys[k], xp[k], yp[k]); };
+    for (int i = 0; i < count;) {
+      if (!shown(i)) {
+        connected = false;
+        ++i;
+        continue;
+      }
+      if (!connected) {
+        STRTQQ(xp[i], yp[i]);
+        connected = true;
+        ++i;
+      }
+      int end = i;
+      while (end < count && shown(end)) ++end;
+      connectPoints(xp + i, yp + i, end - i);
+      i = end;
+    }
+  }
+}
 
 void drawSymbols(const float* xray, const float* yray, int n) { drawCurveSymbols(xray, yray, n); }
 
@@ -69,23 +100,15 @@ void drawCurve(const T* xray, const T* yray, int n) {
   int passes = static_cast<int>(static_cast<float>(c.thickness) * r + 0.5f);
   if (passes < 1) passes = 1;
   if (c.symbols == kSymbolsOnly) passes = 0;
-  float xp = 0.f, yp = 0.f;
   for (int i = 1; i <= passes; ++i) {
     const int side = (i % 2 == 0 ? 1 : -1) * (i / 2);
     l.parallelOffset = static_cast<float>(side) / r;
     restartDash();
-    // A point that is not finite is a gap: the line stops before it and starts again after.
     bool connected = false;
-    for (int k = 0; k < n; ++k) {
-      if (!plotPoint(static_cast<float>(xray[k]), static_cast<float>(yray[k]), xp, yp)) {
-        connected = false;
-      } else if (connected) {
-        CONNQQ(xp, yp);
-      } else {
-        STRTQQ(xp, yp);
-        connected = true;
-      }
-    }
+    inSinglePrecision(xray, yray, n, [&](const float* x, const float* y, int count) {
+      connectCurve(x, y, count, connected);
+      return true;
+    });
   }
   l.parallelOffset = 0.f;
   if (c.symbols != kLinesOnly) drawSymbols(xray, yray, n);

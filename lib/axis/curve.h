@@ -15,8 +15,4 @@ void recordLegendEntry();
 // The symbol size of a new page: the character height just reset.
 void resetSymbolSize();
 
-// The plot coordinates of a user point (QQREL2) for curves and the routines like them;
-// false for a gap: a point that is not finite, given or mapped (NaN, infinity, overflow).
-bool plotPoint(float x, float y, float& xp, float& yp);
-
 }  // namespace miralt::detail

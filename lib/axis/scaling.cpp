@@ -1,5 +1,6 @@
 #include "axis/scaling.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <numbers>
@@ -50,15 +51,16 @@ float scaledValue(float v, int iax) {
   return std::log10(v);
 }
 
-float plotX(float x) {
-  const AxisScale& s = state().axis.scale[0];
-  return clampPlot((scaledValue(x, 0) - s.first) * s.factor + s.origin);
+// A value on the axis's own scale in plot coordinates.
+float onXAxis(const AxisScale& s, float v) {
+  return clampPlot((v - s.first) * s.factor + s.origin);
+}
+float onYAxis(const AxisScale& s, float v) {
+  return clampPlot(s.origin - (v - s.first) * s.factor);
 }
 
-float plotY(float y) {
-  const AxisScale& s = state().axis.scale[1];
-  return clampPlot(s.origin - (scaledValue(y, 1) - s.first) * s.factor);
-}
+float plotX(float x) { return onXAxis(state().axis.scale[0], scaledValue(x, 0)); }
+float plotY(float y) { return onYAxis(state().axis.scale[1], scaledValue(y, 1)); }
 
 }  // namespace
 
@@ -84,6 +86,20 @@ void QQREL2(float x, float y, float& xp, float& yp) {
   yp = static_cast<float>(a.userOriginY) - r * std::sin(angle);
 }
 
+void QQREL2(const float* x, const float* y, int n, float* xp, float* yp) {
+  const AxisState& a = state().axis;
+  if (a.polar != 0 || a.axes[0].scaling == 1 || a.axes[1].scaling == 1) {
+    for (int i = 0; i < n; ++i) QQREL2(x[i], y[i], xp[i], yp[i]);
+    return;
+  }
+  // Linear axes: the scaled value is the value. Copies, which the stores cannot alias.
+  const AxisScale sx = a.scale[0], sy = a.scale[1];
+  for (int i = 0; i < n; ++i) {
+    xp[i] = onXAxis(sx, x[i]);
+    yp[i] = onYAxis(sy, y[i]);
+  }
+}
+
 int JQQLGX(const float* ray, int n, int iax) {
   const AxisState& a = state().axis;
   if (a.logSubstitute != 0 || n <= 0 || a.axes[static_cast<std::size_t>(iax - 1)].scaling != 1)
@@ -107,19 +123,36 @@ void CHKSCL(const float* xray, const float* yray, int n) {
   if (state().run.checkScaling != 1 || state().core.messageUnit == 0) return;
   const AxisScale& sx = a.scale[0];
   const AxisScale& sy = a.scale[1];
+  const bool checkY = a.polar == 0;
+  // A block whose extremes lie within the range has no point to report; the extremes pass
+  // over NaN, which is never reported.
+  constexpr int kBlock = 64;
   std::string line;
-  for (int i = 0; i < n; ++i) {
-    // Points that are not finite are gaps in the curve, not values off the scale.
-    if (!std::isfinite(xray[i]) || !std::isfinite(yray[i])) continue;
-    const bool outside = xray[i] < sx.minimum || xray[i] > sx.maximum ||
-                         (a.polar == 0 && (yray[i] < sy.minimum || yray[i] > sy.maximum));
-    if (!outside) continue;
-    line = " <<<< (";
-    appendF(line, xray[i], 12, 4);
-    line += " /";
-    appendF(line, yray[i], 12, 4);
-    line += ") out of axis scaling!";
-    writeMessageLine(line);
+  for (int first = 0; first < n; first += kBlock) {
+    const int end = std::min(n, first + kBlock);
+    float xlo = HUGE_VALF, xhi = -HUGE_VALF, ylo = HUGE_VALF, yhi = -HUGE_VALF;
+    for (int i = first; i < end; ++i) {
+      xlo = xray[i] < xlo ? xray[i] : xlo;
+      xhi = xray[i] > xhi ? xray[i] : xhi;
+      ylo = yray[i] < ylo ? yray[i] : ylo;
+      yhi = yray[i] > yhi ? yray[i] : yhi;
+    }
+    if (xlo >= sx.minimum && xhi <= sx.maximum &&
+        (!checkY || (ylo >= sy.minimum && yhi <= sy.maximum)))
+      continue;
+    for (int i = first; i < end; ++i) {
+      // Points that are not finite are gaps in the curve, not values off the scale.
+      if (!std::isfinite(xray[i]) || !std::isfinite(yray[i])) continue;
+      const bool outside = xray[i] < sx.minimum || xray[i] > sx.maximum ||
+                           (checkY && (yray[i] < sy.minimum || yray[i] > sy.maximum));
+      if (!outside) continue;
+      line = " <<<< (";
+      appendF(line, xray[i], 12, 4);
+      line += " /";
+      appendF(line, yray[i], 12, 4);
+      line += ") out of axis scaling!";
+      writeMessageLine(line);
+    }
   }
 }
 

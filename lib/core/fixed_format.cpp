@@ -1,6 +1,5 @@
 #include "core/fixed_format.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -105,16 +104,6 @@ namespace miralt::detail {
 
 namespace {
 
-// "00" to "99": two digits a step.
-constexpr auto kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
 int digitCount(std::uint32_t n) {
   if (n < 10000) return n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : 4;
   int count = 5;
@@ -126,39 +115,19 @@ int digitCount(std::uint32_t n) {
 template <int D>
 char* writeScaled(char* out, std::uint32_t n, bool negative, int w) {
   constexpr std::uint32_t kScale = D == 0 ? 1 : D == 1 ? 10 : D == 2 ? 100 : D == 3 ? 1000 : 10000;
-  std::uint32_t whole = n / kScale;
+  const std::uint32_t whole = n / kScale;
   std::uint32_t fraction = n % kScale;
-  const int len = (negative ? 1 : 0) + digitCount(whole) + 1 + D;
-  if (len > w) return nullptr;
-  char* p = out + len;
-  if constexpr (D == 2) {
-    p -= 2;
-    std::memcpy(p, &kDigitPairs[2 * fraction], 2);
-  } else {
-    for (int i = 0; i < D; ++i) {
-      *--p = static_cast<char>('0' + fraction % 10);
-      fraction /= 10;
-    }
-  }
-  *--p = '.';
-  while (whole >= 100) {
-    p -= 2;
-    std::memcpy(p, &kDigitPairs[2 * (whole % 100)], 2);
-    whole /= 100;
-  }
-  if (whole >= 10) {
-    p -= 2;
-    std::memcpy(p, &kDigitPairs[2 * whole], 2);
-  } else {
-    *--p = static_cast<char>('0' + whole);
-  }
-  if (negative) *--p = '-';
-  return out + len;
+  if ((negative ? 1 : 0) + digitCount(whole) + 1 + D > w) return nullptr;
+  if (negative) *out++ = '-';
+  out = writeDigits(out, whole);
+  *out++ = '.';
+  for (int i = D - 1; i >= 0; --i, fraction /= 10) out[i] = static_cast<char>('0' + fraction % 10);
+  return out + D;
 }
 
 }  // namespace
 
-char* formatFStripped(char* out, float value, int w, int d) {
+char* formatFStrippedField(char* out, float value, int w, int d) {
   static constexpr double kPower[] = {1, 10, 100, 1000, 10000};
   if (d >= 0 && d <= 4 && std::isfinite(value)) {
     // A float times 10^d is exact in a double, so rounding half away from zero on it is

@@ -1,6 +1,7 @@
 #pragma once
 // The points of the path a plot-file writer is building. A draw after an ended path
 // continues from that path's last point; a move starts a path of its own.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -49,13 +50,25 @@ class PathPoints {
   template <class Map, class Write>
   void add(std::span<const float> x, std::span<const float> y, bool continues, Map&& map,
            Write&& write) {
-    for (std::size_t i = 0; i < x.size(); ++i) {
+    std::size_t i = 0;
+    if (!continues && !x.empty()) {
       T px{}, py{};
-      map(x[i], y[i], px, py);
-      if (i == 0 && !continues) {
-        moveTo(px, py, write);
-      } else {
-        lineTo(px, py, write);
+      map(x[0], y[0], px, py);
+      moveTo(px, py, write);
+      i = 1;
+    }
+    // lineTo for each point, a path's room at a time.
+    while (i < x.size()) {
+      if (count_ == 0) put(endX_, endY_);
+      const std::size_t room = static_cast<std::size_t>(Capacity - count_);
+      const std::size_t last = std::min(x.size(), i + room);
+      int k = count_;
+      for (; i < last; ++i, ++k)
+        map(x[i], y[i], x_[static_cast<std::size_t>(k)], y_[static_cast<std::size_t>(k)]);
+      count_ = k;
+      if (count_ == Capacity) {
+        write();
+        startAt(x_[Capacity - 1], y_[Capacity - 1]);
       }
     }
   }

@@ -1,8 +1,8 @@
 #include "device/postscript_device.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <numbers>
 #include <string>
@@ -109,21 +109,26 @@ constexpr std::string_view kPrologue[] = {
 
 constexpr float kPointsPerUnit = 0.14173229f;  // 72/508: device units of 0.05 mm to points
 
+// An I5 field and its blank, without the field's leading blanks.
+char* integerWord(char* p, int v) {
+  if (v > -10000 && v < 100000) {  // fits I5
+    if (v < 0) *p++ = '-';
+    p = writeDigits(p, static_cast<std::uint32_t>(v < 0 ? -v : v));
+  } else {
+    p = formatI(p, v, 5);  // the asterisks of a field too narrow
+  }
+  *p = ' ';
+  return p + 1;
+}
+
 // "(I5,1X,I5,A)": a point with its operator, as the words that remain of it once its
 // runs of blanks collapse ("1720 4626 d "), written at p (at most 14 characters); returns
 // the end.
 char* pointWords(char* p, int x, int y, char op) {
-  for (int v : {x, y}) {
-    if (v > -10000 && v < 100000) {  // fits I5
-      p = std::to_chars(p, p + 6, v).ptr;
-    } else {
-      p = formatI(p, v, 5);  // the asterisks of a field too narrow
-    }
-    *p++ = ' ';
-  }
-  *p++ = op;
-  *p++ = ' ';
-  return p;
+  p = integerWord(integerWord(p, x), y);
+  p[0] = op;
+  p[1] = ' ';
+  return p + 2;
 }
 constexpr std::size_t kPointWords = 14;
 
@@ -415,17 +420,19 @@ void PostScriptDevice::defineFont(const TextFont& font) {
 bool PostScriptDevice::text(const TextRun& run) {
   float x = 0.f, y = 0.f, tx = 0.f, ty = 0.f;
   toDevice(run.x, run.y, x, y);
-  // A start far off the sheet does not fit the 5-column fields: such a run is stroked,
-  // and its strokes are clipped.
+  // A start far off the sheet does not fit the 5-column fields, and a font scaled to 0
+  // (as written, 2 decimals) makes readers refuse the file: such runs are stroked, and
+  // their strokes are clipped.
   const auto fits = [](float v) { return std::isfinite(v) && v > -9999.f && v < 99999.f; };
-  if (!fits(x) || !fits(y)) return false;
+  const float points = s_ * run.size * kPointsPerUnit;
+  if (!fits(x) || !fits(y) || !(points >= 0.01f && points < 99999.f)) return false;
   DRWPSC(0.f, 0.f, 999);
   defineFont(*run.font);
   const float rad = run.angle * std::numbers::pi_v<float> / 180.f;
   toDevice(run.x + 100.f * std::cos(rad), run.y - 100.f * std::sin(rad), tx, ty);
   const float turn = std::atan2(ty - y, tx - x) * 180.f / std::numbers::pi_v<float>;
   std::string item = "/" + run.font->postscript + (run.font->symbol ? " " : "-Latin1 ");
-  appendFStripped(item, s_ * run.size * kPointsPerUnit, 12, 2);
+  appendFStripped(item, points, 12, 2);
   item += " font (";
   // One word: blanks and every byte beyond ASCII as octal escapes.
   for (std::size_t i = 0; i < run.utf8.size();) {

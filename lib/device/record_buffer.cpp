@@ -70,18 +70,17 @@ void RecordBuffer::appendPostScriptWords(std::string_view words) {
     // The words that fit end at the last blank within the room left.
     const std::size_t room = pending_.size() < kCapacity ? kCapacity - pending_.size() : 0;
     const std::size_t cut = words.substr(0, room).rfind(' ');
-    if (cut == std::string_view::npos) {
-      // Not even the first word fits: the record goes out (empty or not, as word by word)
-      // and the word starts the next one, however long.
-      flushPostScript();
-      const std::size_t blank = words.find(' ');
-      const std::size_t len = blank == std::string_view::npos ? words.size() : blank + 1;
-      pending_.append(words.substr(0, len));
-      words.remove_prefix(len);
-      continue;
+    if (cut != std::string_view::npos) {
+      pending_.append(words.substr(0, cut + 1));
+      words.remove_prefix(cut + 1);
     }
-    pending_.append(words.substr(0, cut + 1));
-    words.remove_prefix(cut + 1);
+    // The next word does not fit: the record goes out (empty or not, as word by word) and
+    // the word starts the next one, however long.
+    flushPostScript();
+    const std::size_t blank = words.find(' ');
+    const std::size_t len = blank == std::string_view::npos ? words.size() : blank + 1;
+    pending_.append(words.substr(0, len));
+    words.remove_prefix(len);
   }
   pending_.append(words);
 }

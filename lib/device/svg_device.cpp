@@ -181,18 +181,18 @@ void SvgDevice::writePoints() {
   out_->writeLine("<polyline points=\"");
   // Five pairs a line, each pair at most two fields of 12 and two separators.
   char text[5 * 26 + 3];
-  char* p = text;
-  const int last = path_.size() - 1;
-  for (int i = 0; i <= last; ++i) {
-    *p++ = ' ';
-    p = formatFStripped(p, path_.x(i), 12, 2);
-    *p++ = ',';
-    p = formatFStripped(p, path_.y(i), 12, 2);
-    if (i == last) p = std::copy_n("\"/>", 3, p);
-    if (i == last || i % 5 == 4) {
-      out_->writeLine(std::string_view(text, static_cast<std::size_t>(p - text)));
-      p = text;
+  const int count = path_.size();
+  for (int first = 0; first < count; first += 5) {
+    const int end = std::min(count, first + 5);
+    char* p = text;
+    for (int i = first; i < end; ++i) {
+      *p++ = ' ';
+      p = formatFStripped(p, path_.x(i), 12, 2);
+      *p++ = ',';
+      p = formatFStripped(p, path_.y(i), 12, 2);
     }
+    if (end == count) p = std::copy_n("\"/>", 3, p);
+    out_->writeLine(std::string_view(text, static_cast<std::size_t>(p - text)));
   }
 }
 
@@ -294,10 +294,14 @@ bool SvgDevice::fillPolygon(const float* x, const float* y, int n) {
 }
 
 bool SvgDevice::text(const TextRun& run) {
-  endPolyline();
-  QQSVG1(0);  // a stroke group fills nothing
   float x = 0.f, y = 0.f, ax = 0.f, ay = 0.f;
   toSvg(run.x, run.y, x, y);
+  // A start far off the canvas does not fit the number fields: such a run is stroked, and
+  // its strokes are clipped.
+  const auto fits = [](float v) { return std::fabs(v) < 1e8f; };
+  if (!fits(x) || !fits(y)) return false;
+  endPolyline();
+  QQSVG1(0);  // a stroke group fills nothing
   // The direction of the text on the canvas, which a turned page turns with it.
   const float rad = run.angle * std::numbers::pi_v<float> / 180.f;
   toSvg(run.x + 100.f * std::cos(rad), run.y - 100.f * std::sin(rad), ax, ay);

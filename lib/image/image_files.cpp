@@ -167,6 +167,8 @@ void RIMAGE(std::string_view cfile) {
     WARNIN(56);
     return;
   }
+  // The plot written over by the image, or moved to another version at MIRFIN.
+  if (isPlotFileName(name)) return WARNC1(37, name);
   QQSTRK();
   if (const int status = settleFileName(name, state().core.fileMode); status != 0) {
     WARNIN(status);

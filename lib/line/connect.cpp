@@ -92,15 +92,10 @@ void STRTQQ(float x, float y) {
   }
 }
 
-void CONNQQ(float x, float y) {
-  const PageState& p = state().page;
-  LineState& l = state().line;
-  const float qx = x + p.originShiftX, qy = y + p.originShiftY;
-  if (l.dashCount <= 1 && l.parallelOffset == 0.f) {
-    l.currentX = qx, l.currentY = qy;
-    QQDRAW(qx, qy);
-    return;
-  }
+namespace {
+
+// CONNQQ of a dashed or sideways-offset line.
+void connectWalked(LineState& l, float qx, float qy) {
   float px = l.currentX, py = l.currentY;
   l.currentX = qx, l.currentY = qy;
   const float dx = qx - px, dy = py - qy;  // y taken upwards
@@ -155,6 +150,23 @@ void CONNQQ(float x, float y) {
   }
   penTo(l, ex, ey);
   l.dashRemainder -= length;
+}
+
+}  // namespace
+
+void CONNQQ(float x, float y) { connectPoints(&x, &y, 1); }
+
+void connectPoints(const float* x, const float* y, int n) {
+  if (n <= 0) return;
+  const PageState& p = state().page;
+  LineState& l = state().line;
+  const float dx = p.originShiftX, dy = p.originShiftY;
+  if (l.dashCount <= 1 && l.parallelOffset == 0.f) {
+    drawShifted(x, y, n, dx, dy);
+    l.currentX = x[n - 1] + dx, l.currentY = y[n - 1] + dy;
+    return;
+  }
+  for (int i = 0; i < n; ++i) connectWalked(l, x[i] + dx, y[i] + dy);
 }
 
 }  // namespace miralt::detail

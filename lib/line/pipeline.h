@@ -6,8 +6,11 @@ namespace miralt::detail {
 
 void STRTQQ(float x, float y);
 void CONNQQ(float x, float y);
+void connectPoints(const float* x, const float* y, int n);  // CONNQQ of each point in turn
 void QQMOVE(float x, float y);
 void QQDRAW(float x, float y);
+// QQDRAW of each point moved by (dx, dy).
+void drawShifted(const float* x, const float* y, int n, float dx, float dy);
 void QQSTRK();  // empties the polyline buffer: "finish the pending line"
 void LINEQQ(int nx1, int ny1, int nx2, int ny2);
 void CLIP2D(float x1, float y1, float x2, float y2);

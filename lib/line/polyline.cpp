@@ -22,9 +22,21 @@ void QQMOVE(float x, float y) {
   l.startJoined = 0;
 }
 
-void QQDRAW(float x, float y) {
-  LineState& l = state().line;
-  if (l.affineOn) BTRF01(x, y);
+namespace {
+
+// Stroke the full buffer and go on from its last point, so long lines continue seamlessly.
+void continueFullBuffer(LineState& l, float x, float y) {
+  l.endJoined = 1;
+  QQSTRK();
+  l.endJoined = 0;
+  l.bufferX[0] = x;
+  l.bufferY[0] = y;
+  l.bufferCount = 1;
+  l.startJoined = 1;
+}
+
+// A drawn point into the buffer, after the affine transformation.
+inline void bufferPoint(LineState& l, float x, float y) {
   int& n = l.bufferCount;
   if (n == 2 && l.bufferX[1] == l.bufferX[0] && l.bufferY[1] == l.bufferY[0]) {
     n = 1;  // a zero-length first segment gives way to the next point
@@ -33,15 +45,24 @@ void QQDRAW(float x, float y) {
   }
   l.bufferX[n] = x;
   l.bufferY[n] = y;
-  if (++n < LineState::kBufferSize) return;
-  // Full: stroke it and go on from its last point, so long lines continue seamlessly.
-  l.endJoined = 1;
-  QQSTRK();
-  l.endJoined = 0;
-  l.bufferX[0] = x;
-  l.bufferY[0] = y;
-  l.bufferCount = 1;
-  l.startJoined = 1;
+  if (++n == LineState::kBufferSize) continueFullBuffer(l, x, y);
+}
+
+}  // namespace
+
+void QQDRAW(float x, float y) {
+  LineState& l = state().line;
+  if (l.affineOn) BTRF01(x, y);
+  bufferPoint(l, x, y);
+}
+
+void drawShifted(const float* x, const float* y, int n, float dx, float dy) {
+  LineState& l = state().line;
+  if (l.affineOn) {
+    for (int i = 0; i < n; ++i) QQDRAW(x[i] + dx, y[i] + dy);
+    return;
+  }
+  for (int i = 0; i < n; ++i) bufferPoint(l, x[i] + dx, y[i] + dy);
 }
 
 }  // namespace miralt::detail

@@ -37,7 +37,9 @@ void QQSTRK() {
   if (n == 0) return;
   const float* x = l.bufferX.data();
   const float* y = l.bufferY.data();
-  if (beyondWindow(l, x, y, n)) {
+  // A buffer wholly inside the window is never beyond it: the common case tests once.
+  const int firstOut = firstOutside(x, y, 0, n);
+  if (firstOut < n && beyondWindow(l, x, y, n)) {
     l.bufferCount = 0;
     return;
   }
@@ -47,7 +49,7 @@ void QQSTRK() {
   // JQQCLP's on points that are not numbers.
   bool continues = false;
   for (int i = 0; i < n;) {
-    const int end = firstOutside(x, y, i, n);
+    const int end = i == 0 ? firstOut : firstOutside(x, y, i, n);
     if (end > i) {
       const auto count = static_cast<std::size_t>(end - i);
       drawPolyline({x + i, count}, {y + i, count}, continues);

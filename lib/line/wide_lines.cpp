@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "core/state.h"
 #include "device/device.h"
+#include "device/outputs.h"
 #include "device/primitives.h"
 #include "line/area_fill.h"
 #include "line/geometry.h"
@@ -20,7 +22,8 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kOutlineStep = 1.5f;  // between neighbouring outlines, in units of 1/r
 // Lines needing more outlines than this are filled inside their two outermost outlines
-// where the output fills polygons: the outlines' cost grows with the width.
+// (hatched where the output has no polygon fill and that draws fewer lines than the
+// outlines would): the outlines' cost grows with the width.
 constexpr int kMostOutlines = 64;
 constexpr int kMostArcPoints = 1024;  // of a filled round end
 
@@ -31,44 +34,6 @@ bool discMissesWindow(const LineState& l, float x, float y, float r) {
   const float dy = std::fmax(std::fmax(static_cast<float>(l.clipYmin) - y, y - static_cast<float>(l.clipYmax)), 0.f);
   return std::hypot(dx, dy) > r + 1.f;
 }
-
-// The filled inside of a wide line: convex pieces cut to the window and handed to the
-// output's polygon fill.
-class CoreFill {
- public:
-  explicit CoreFill(const LineState& l)
-      : window_{static_cast<float>(l.clipXmin), static_cast<float>(l.clipYmin),
-                static_cast<float>(l.clipXmax), static_cast<float>(l.clipYmax)} {}
-
-  void add(float px, float py) { x_.push_back(px), y_.push_back(py); }
-  // Fills the points added since the last piece; false when the output cannot fill.
-  bool piece() {
-    bool filled = true;
-    if (x_.size() >= 3) {
-      const float* px = x_.data();
-      const float* py = y_.data();
-      int n = static_cast<int>(x_.size());
-      if (!inside()) {
-        clipPolygon(px, py, n, window_, cutX_, cutY_, scratch_);
-        px = cutX_.data(), py = cutY_.data(), n = static_cast<int>(cutX_.size());
-      }
-      Device* device = state().device.device.get();
-      if (n >= 3) filled = device && device->fillPolygon(px, py, n);
-    }
-    x_.clear(), y_.clear();
-    return filled;
-  }
-
- private:
-  bool inside() const {
-    for (std::size_t i = 0; i < x_.size(); ++i)
-      if (!window_.contains(x_[i], y_[i])) return false;
-    return true;
-  }
-  Box window_;
-  std::vector<float> x_, y_, cutX_, cutY_;
-  PolygonScratch scratch_;
-};
 
 // A chain of clipped pieces: each piece starts where the previous one ended.
 struct Pen {
@@ -81,6 +46,137 @@ struct Pen {
     CLIP2D(x, y, px, py);
     x = px, y = py;
   }
+};
+
+// The inside of a wide line on an output without a polygon fill: the union of its pieces
+// on the page, hatched as the solid pattern is there. Each hatch line is drawn once,
+// however many pieces cover it, so the cost is that of the page's rows, not of the width
+// times the pieces.
+class CoreHatch {
+ public:
+  explicit CoreHatch(const Box& window) {
+    const PageState& p = state().page;
+    box_ = {std::fmax(window.xmin, 0.f), std::fmax(window.ymin, 0.f),
+            std::fmin(window.xmax, static_cast<float>(p.nxp)),
+            std::fmin(window.ymax, static_cast<float>(p.nyp))};
+    const Output* out = state().device.output;
+    spacing_ = decodeHatchPattern(hatchPatternCode(kSolidPattern), state().line.resolution,
+                                  out && out->finestHatch)
+                   .spacing;
+    if (!(box_.xmin < box_.xmax && box_.ymin < box_.ymax && spacing_ > 0.f)) return;
+    firstRow_ = std::floor(box_.ymin / spacing_);
+    rows_.resize(static_cast<std::size_t>(std::ceil(box_.ymax / spacing_) - firstRow_) + 1);
+  }
+
+  // A convex piece of the line.
+  void add(const float* x, const float* y, int n) {
+    if (rows_.empty()) return;
+    clipPolygon(x, y, n, box_, cutX_, cutY_, scratch_);
+    GKWFA(static_cast<int>(cutX_.size()), cutX_.data(), cutY_.data(), spacing_,
+          [this](const float* x2, const float* y2) { insert(x2[0], x2[1], y2[0]); });
+  }
+
+  // Merges the spans of every row; returns how many lines the hatch draws.
+  std::size_t merge() {
+    std::size_t lines = 0;
+    for (std::vector<Span>& row : rows_) {
+      std::sort(row.begin(), row.end(), [](const Span& a, const Span& b) { return a.x1 < b.x1; });
+      std::size_t kept = 0;
+      for (const Span& s : row) {
+        if (kept > 0 && s.x1 <= row[kept - 1].x2) {
+          row[kept - 1].x2 = std::fmax(row[kept - 1].x2, s.x2);
+        } else {
+          row[kept++] = s;
+        }
+      }
+      row.resize(kept);
+      lines += kept;
+    }
+    return lines;
+  }
+
+  // Draws the merged rows.
+  void draw() const {
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+      const auto y = static_cast<float>((firstRow_ + static_cast<double>(r)) * spacing_);
+      for (const Span& s : rows_[r]) {
+        Pen pen;
+        pen.start(s.x1, y);
+        pen.to(s.x2, y);
+      }
+    }
+  }
+
+ private:
+  struct Span {
+    float x1, x2;
+  };
+  void insert(float x1, float x2, float y) {
+    const double r = std::round(y / spacing_) - firstRow_;
+    if (!(r >= 0.0 && r < static_cast<double>(rows_.size()))) return;
+    std::vector<Span>& row = rows_[static_cast<std::size_t>(r)];
+    const Span s{std::fmin(x1, x2), std::fmax(x1, x2)};
+    // Pieces come along the line: a span mostly meets the one added before it.
+    if (!row.empty() && s.x1 <= row.back().x2 && s.x2 >= row.back().x1) {
+      row.back() = {std::fmin(row.back().x1, s.x1), std::fmax(row.back().x2, s.x2)};
+    } else {
+      row.push_back(s);
+    }
+  }
+  Box box_{};
+  float spacing_ = 1.f;
+  double firstRow_ = 0.0;
+  std::vector<std::vector<Span>> rows_;
+  std::vector<float> cutX_, cutY_;
+  PolygonScratch scratch_;
+};
+
+// The inside of a wide line: convex pieces cut to the window and handed to the output's
+// polygon fill, or hatched as one region where the output has none.
+class CoreFill {
+ public:
+  explicit CoreFill(const LineState& l)
+      : window_{static_cast<float>(l.clipXmin), static_cast<float>(l.clipYmin),
+                static_cast<float>(l.clipXmax), static_cast<float>(l.clipYmax)} {}
+
+  void add(float px, float py) { x_.push_back(px), y_.push_back(py); }
+  // Fills the points added since the last piece.
+  void piece() {
+    if (x_.size() >= 3) {
+      const float* px = x_.data();
+      const float* py = y_.data();
+      int n = static_cast<int>(x_.size());
+      if (!inside()) {
+        clipPolygon(px, py, n, window_, cutX_, cutY_, scratch_);
+        px = cutX_.data(), py = cutY_.data(), n = static_cast<int>(cutX_.size());
+      }
+      if (n >= 3 && !hatch_) {
+        Device* device = state().device.device.get();
+        if (!device || !device->fillPolygon(px, py, n)) hatch_.emplace(window_);
+      }
+      if (n >= 3 && hatch_) hatch_->add(px, py, n);
+    }
+    x_.clear(), y_.clear();
+  }
+  // Draws the hatched inside where the output could not fill, unless it would take more
+  // lines than the given number of outline pieces: false then, nothing drawn.
+  bool finish(double outlinePieces) {
+    if (!hatch_) return true;
+    if (static_cast<double>(hatch_->merge()) > outlinePieces) return false;
+    hatch_->draw();
+    return true;
+  }
+
+ private:
+  bool inside() const {
+    for (std::size_t i = 0; i < x_.size(); ++i)
+      if (!window_.contains(x_[i], y_[i])) return false;
+    return true;
+  }
+  Box window_;
+  std::vector<float> x_, y_, cutX_, cutY_;
+  PolygonScratch scratch_;
+  std::optional<CoreHatch> hatch_;
 };
 
 // The polyline without zero-length segments, with the direction of every segment.
@@ -212,8 +308,9 @@ struct Outline {
   }
 
   // Fills everything within d of the line: a piece per segment, per join and per round
-  // end. False when the output has no polygon fill (nothing was drawn then).
-  bool fillCore(float d, const LineState& l) const {
+  // end. False when the output has no polygon fill and hatching would take more lines
+  // than outlinePieces (nothing was drawn then).
+  bool fillCore(float d, const LineState& l, double outlinePieces) const {
     CoreFill fill(l);
     const bool closed = this->closed();
     const int last = segments() - 1, end = points - 1;
@@ -226,7 +323,7 @@ struct Outline {
       fill.add(offX(s + 1, s, d) + ex, offY(s + 1, s, d) + ey);
       fill.add(offX(s + 1, s, -d) + ex, offY(s + 1, s, -d) + ey);
       fill.add(offX(s, s, -d) + bx, offY(s, s, -d) + by);
-      if (!fill.piece()) return false;
+      fill.piece();
     }
     for (int i = closed ? 0 : 1; i < (closed ? segments() : end); ++i) {
       const int s1 = i == 0 ? last : i - 1;
@@ -241,10 +338,20 @@ struct Outline {
         fill.piece();
       }
     }
-    if (closed) return true;
-    if (startJoined || capMode == 1) roundEnd(fill, 0, 0, false, d);
-    if (endJoined || capMode == 1) roundEnd(fill, end, last, true, d);
-    return true;
+    if (!closed) {
+      if (startJoined || capMode == 1) roundEnd(fill, 0, 0, false, d);
+      if (endJoined || capMode == 1) roundEnd(fill, end, last, true, d);
+    }
+    return fill.finish(outlinePieces);
+  }
+
+  // About how many pieces the outlines at step, 2 step, ... up to last draw: both sides of
+  // every segment and join, and the arcs of the round ends.
+  double outlinePieces(float step, float last) const {
+    const double k = std::ceil(last / step);
+    const int roundEnds = closed() ? 0 : (startJoined || capMode == 1) + (endJoined || capMode == 1);
+    const double arcSteps = static_cast<double>(step) * kPi / 2.5 * k * (k + 1.0) / 2.0;
+    return k * 4.0 * segments() + roundEnds * arcSteps;
   }
 
   // The half disc of radius d beyond point i of segment s, forward or backward.
@@ -356,7 +463,7 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
   const float outlines = std::ceil(o.halfWidth / step);
   if (outlines > static_cast<float>(kMostOutlines) && !l.circleClip) {
     const int inner = static_cast<int>(outlines) - 1;  // the outermost two stay outlines
-    if (o.fillCore(step * static_cast<float>(inner), l)) first = inner;
+    if (o.fillCore(step * static_cast<float>(inner), l, o.outlinePieces(step, last))) first = inner;
   }
   // Outlines of a filled line may all lie beyond the window.
   const bool outlinesShow = first == 1 || step * static_cast<float>(first) <= last;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "axis/clipping.h"
 #include "axis/scaling.h"
 #include "axis_fixture.h"
+#include "core/fixed_format.h"
 #include "miralt.h"
 
 namespace miralt::testing {
@@ -113,6 +118,33 @@ TEST_F(ScalingTest, PointsOutsideTheRangeAreListed) {
             " <<<< (      3.0000 /      1.5000) out of axis scaling!\n");
   CHKMOD("OFF");
   EXPECT_EQ(printed([&] { detail::CHKSCL(xs, ys, 4); }), "");
+}
+
+// Long arrays are checked a block at a time: every point off the scale is listed once, in
+// order, wherever it lies in its block; gaps (not finite) are not, nor y on polar axes.
+TEST_F(ScalingTest, PointsOutsideTheRangeAreListedFromEveryBlock) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (int polar : {0, 1}) {
+    axis().polar = polar;
+    std::vector<float> xs(300, 5.f), ys(300, 0.5f);
+    const auto set = [&](int i, float x, float y) {
+      xs[static_cast<std::size_t>(i)] = x, ys[static_cast<std::size_t>(i)] = y;
+    };
+    set(0, -0.5f, 0.f), set(63, 10.5f, 0.f), set(64, 5.f, 1.25f), set(65, nan, 7.f);
+    set(127, 3.f, -1.5f), set(128, inf, 0.f), set(130, 2.f, -inf), set(200, 5.f, nan);
+    set(201, 1e30f, 0.f), set(298, 10.f, 1.f), set(299, 0.f, -1.f);  // 298 and 299 on the edge
+    std::string expected;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) continue;
+      const bool outY = polar == 0 && (ys[i] < -1.f || ys[i] > 1.f);
+      if (xs[i] < 0.f || xs[i] > 10.f || outY)
+        expected += " <<<< (" + detail::fieldF(xs[i], 12, 4) + " /" + detail::fieldF(ys[i], 12, 4) +
+                    ") out of axis scaling!\n";
+    }
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), polar ? 3 : 5);
+    EXPECT_EQ(printed([&] { detail::CHKSCL(xs.data(), ys.data(), 300); }), expected) << polar;
+  }
 }
 
 TEST_F(ScalingTest, ClippingWindowLiesOneUnitInsideTheAxes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <set>
@@ -296,6 +297,43 @@ TEST_F(RealTextReadersTest, Utf8TextReachesTheReadersAsItsCharacters) {
     for (const char* w : {"20", "\xC2\xB0""C,", "\xC2\xB5m", "\xC2\xB1""1,"})
       EXPECT_NE(text.find(w), std::string::npos) << w << " in:\n" << text;
     EXPECT_NE(text.find("\xCE\xB1\xCE\xB2\xCE\xB3"), std::string::npos) << text;
+  }
+}
+
+// Text of height 1 (a font of size 0), the smallest and the largest height, straight and
+// turned, and text starting far off the sheet, among ordinary drawing: each reader takes
+// the file and draws what follows it, and no number reaches the file as asterisks.
+TEST_F(RealTextReadersTest, DegenerateSizesAndFarStartsLeaveTheFileReadable) {
+  for (const Output& o : {kOutputs[0], kOutputs[1], kOutputs[2], kPngs[0], kPngs[1]}) {
+    SCOPED_TRACE(std::string(o.keyword) + " " + (o.rasterMode ? o.rasterMode : ""));
+    state() = detail::State{};
+    std::filesystem::remove(o.file);
+    TXTMOD("FONT");
+    if (o.rasterMode) RASMOD(o.rasterMode);
+    METAFL(o.keyword);
+    SCRMOD("REVERS");
+    printed([] {
+      MIRINI();
+      for (int angle : {0, 30}) {
+        DTEXT("{}[]$", 300, 300, angle, 1);
+        DTEXT("{}[]$", 300, 400, angle, 2);
+        DTEXT("{}[]$", 2900, 2050, angle, 10000);  // off the sheet but for a corner
+        DTEXT("{}[]$", INT_MAX, INT_MIN, angle, 40);
+        DTEXT("{}[]$", -2000000000, 100, angle, 40);
+      }
+      LINWID(30);
+      LINE(500, 1000, 2000, 1000);
+      MIRFIN();
+    });
+    const CommandResult render = runCommand(withFile(o.renderer, o) + " 2>&1");
+    ASSERT_EQ(render.status, 0) << render.output;
+    const float s = o.pixelsPerUnit;
+    EXPECT_TRUE(inkCentre(readPpm("x.ppm"), s,
+                          {static_cast<int>(1000 * s), static_cast<int>(990 * s),
+                           static_cast<int>(1500 * s), static_cast<int>(1010 * s)})
+                    .any);
+    const std::string keyword = o.keyword;
+    if (keyword == "SVG" || keyword == "POST") EXPECT_EQ(readFile(o.file).find('*'), std::string::npos);
   }
 }
 

@@ -201,6 +201,27 @@ TEST_F(ImageTest, WholeImagesNeedAScreenOrRasterOutput) {
   EXPECT_FALSE(std::filesystem::exists("copy.png"));
 }
 
+// An image under the plot file's name, however spelt, is refused: it would take the
+// plot's name (the plot moved to "plot_1.png") or, with FILMOD("BREAK"), lose the plot.
+TEST_F(ImageTest, WholeImagesNeverTakeThePlotFilesName) {
+  for (const char* mode : {"VERSION", "BREAK"}) {
+    SCOPED_TRACE(mode);
+    FILMOD(mode);
+    open("PNG", "plot.png");
+    CaptureStdout();
+    RIMAGE("plot.png");
+    RIMAGE("./plot.png");
+    EXPECT_EQ(GetCapturedStdout(), " <<<< Warning  37: Incorrect filename in RIMAGE!   (plot.png)\n"
+                                   " <<<< Warning  37: Incorrect filename in RIMAGE!   (./plot.png)\n");
+    EXPECT_FALSE(std::filesystem::exists("plot.png"));
+    MIRFIN();
+    EXPECT_EQ(state().device.plotFileName, "plot.png");
+    EXPECT_TRUE(std::filesystem::exists("plot.png"));
+    EXPECT_FALSE(std::filesystem::exists("plot_1.png"));
+    std::filesystem::remove("plot.png");
+  }
+}
+
 // A red block written into the image of a PostScript page, rendered by Ghostscript at
 // 72 dpi (one pixel per point): the red lies where the pixels lie on the page.
 void checkPostScriptImage(bool portrait) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "core/state.h"
@@ -9,7 +10,9 @@
 #include "device/platform/raster_buffer.h"
 #include "line/pipeline.h"
 #include "miralt.h"
+#include "support/child_process.h"
 #include "support/console.h"
+#include "support/hpgl_drawing.h"
 #include "support/raster_pixels.h"
 #include "support/scratch.h"
 
@@ -101,6 +104,23 @@ TEST_F(PlotFileTest, WideLinesOnARasterAreAsWideAsAskedAndKeepTheirCaps) {
   miralt::testing::printed(MIRFIN);  // the protocol stays off the test output
 }
 
+// A corner, a sharp turn and both ends on the page, and a dot, in the current width. A
+// circular window holding the page keeps every outline of a very wide line.
+void drawWideShapes(bool circle) {
+  detail::LineState& l = detail::state().line;
+  l.circleClip = circle ? 1 : 0;
+  l.circleX = 1500.f, l.circleY = 1000.f, l.circleRadius = 5000.f;
+  detail::QQMOVE(300.f, 500.f);
+  detail::QQDRAW(1400.f, 700.f);
+  detail::QQDRAW(1500.f, 1600.f);
+  detail::QQDRAW(2600.f, 900.f);
+  detail::QQSTRK();
+  detail::QQMOVE(400.f, 1900.f);
+  detail::QQDRAW(400.f, 1900.f);
+  detail::QQSTRK();
+  l.circleClip = 0;
+}
+
 // A line needing more outlines than the output should draw is filled inside its outermost
 // outlines. A circular window containing the page keeps every outline, so the two ways
 // are drawn side by side: the same pixels but for a few along the edges and the
@@ -111,27 +131,14 @@ TEST_F(PlotFileTest, VeryWideLinesAreFilledAndLookTheSame) {
   detail::LineState& l = detail::state().line;
   const detail::RasterBuffer& r = *detail::state().device.device->raster();
   const auto lit = [&r] { return miralt::testing::litPixels(r); };
-  const auto draw = [&l](bool circle) {
-    l.circleClip = circle ? 1 : 0;
-    l.circleX = 1500.f, l.circleY = 1000.f, l.circleRadius = 5000.f;
-    detail::QQMOVE(300.f, 500.f);  // a corner, a sharp turn and both ends on the page
-    detail::QQDRAW(1400.f, 700.f);
-    detail::QQDRAW(1500.f, 1600.f);
-    detail::QQDRAW(2600.f, 900.f);
-    detail::QQSTRK();
-    detail::QQMOVE(400.f, 1900.f);
-    detail::QQDRAW(400.f, 1900.f);  // a dot
-    detail::QQSTRK();
-    l.circleClip = 0;
-  };
   LINWID(400);  // 133 outlines each side
   for (int cap : {0, 1, 2}) {
     l.capMode = cap;
     ERASE();
-    draw(false);
+    drawWideShapes(false);
     const std::vector<bool> filled = lit();
     ERASE();
-    draw(true);
+    drawWideShapes(true);
     const std::vector<bool> outlined = lit();
     long long both = 0, missing = 0, added = 0;
     for (std::size_t i = 0; i < filled.size(); ++i) {
@@ -144,6 +151,102 @@ TEST_F(PlotFileTest, VeryWideLinesAreFilledAndLookTheSame) {
     EXPECT_LT(added, both / 50) << cap << ": " << added << " of " << both;
   }
   miralt::testing::printed(MIRFIN);
+}
+
+// Where the output has no polygon fill, the inside of such a line is hatched as one region
+// (lines 2 units apart, each drawn once) instead of by every outline. Drawn both ways on
+// the plotter and read back onto cells of 2 x 2 units: the same cells but for a few along
+// the edges.
+TEST_F(PlotFileTest, VeryWideLinesAreHatchedWhereTheOutputCannotFill) {
+  constexpr int kCell = 2, kColumns = 2970 / kCell + 1, kRows = 2100 / kCell + 1;
+  const auto plot = [](int cap, bool circle) {
+    METAFL("HPA4");
+    SETFIL("wide.hpg");
+    FILMOD("DELETE");
+    MIRINI();
+    LINWID(400);  // 133 outlines each side
+    detail::state().line.capMode = cap;
+    drawWideShapes(circle);
+    miralt::testing::printed(MIRFIN);
+    return miralt::testing::readHpglSegments(miralt::testing::readFile("wide.hpg"));
+  };
+  const auto cells = [&](const std::vector<miralt::testing::Segment>& segments) {
+    std::vector<bool> lit(static_cast<std::size_t>(kColumns) * kRows);
+    for (const miralt::testing::Segment& g : segments) {
+      const int steps = static_cast<int>(2.f * std::hypot(g.x2 - g.x1, g.y2 - g.y1)) + 1;
+      for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const int cx = static_cast<int>((g.x1 + t * (g.x2 - g.x1)) / kCell + 0.5f);
+        const int cy = static_cast<int>((g.y1 + t * (g.y2 - g.y1)) / kCell + 0.5f);
+        if (cx >= 0 && cx < kColumns && cy >= 0 && cy < kRows)
+          lit[static_cast<std::size_t>(cy) * kColumns + static_cast<std::size_t>(cx)] = true;
+      }
+    }
+    return lit;
+  };
+  for (int cap : {0, 1, 2}) {
+    const std::vector<miralt::testing::Segment> outlined = plot(cap, true),
+                                                hatched = plot(cap, false);
+    const std::vector<bool> a = cells(outlined), b = cells(hatched);
+    long long both = 0, missing = 0, added = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      both += a[i] && b[i];
+      missing += a[i] && !b[i];
+      added += b[i] && !a[i];
+    }
+    EXPECT_GT(both, 100000) << cap;
+    EXPECT_LT(missing, both / 1000) << cap << ": " << missing << " of " << both;
+    EXPECT_LT(added, both / 1000) << cap << ": " << added << " of " << both;
+  }
+}
+
+// Hatching is taken only where it draws fewer lines than the outlines: a long vertical
+// line 200 wide keeps its 67 outlines a side (hatching would take about 950 rows), a
+// horizontal one is hatched in about 100.
+TEST_F(PlotFileTest, VeryWideLinesTakeTheCheaperOfHatchAndOutlines) {
+  const auto segments = [](int x1, int y1, int x2, int y2) {
+    METAFL("HPA4");
+    SETFIL("wide.hpg");
+    FILMOD("DELETE");
+    MIRINI();
+    LINWID(200);
+    LINCAP("BUTT");
+    LINE(x1, y1, x2, y2);
+    miralt::testing::printed(MIRFIN);
+    return miralt::testing::readHpglSegments(miralt::testing::readFile("wide.hpg")).size();
+  };
+  const std::size_t vertical = segments(1000, 100, 1000, 2000),
+                    horizontal = segments(100, 1000, 2000, 1000);
+  EXPECT_GT(vertical, 4u * 60u);
+  EXPECT_LT(vertical, 4u * 70u);
+  EXPECT_LT(horizontal, 150u);
+}
+
+// On outputs without a polygon fill a line wider than the window cost every outline up to
+// the window's reach for each of its buffers: a 5000-point curve wrote 640 MB of GKSM.
+// Hatched as one region per buffer, it costs rows of the window.
+TEST_F(PlotFileTest, VeryWideCurvesOnLineOutputsWriteLittle) {
+  for (const char* output : {"GKSM", "CGM", "HPGL", "JAVA"}) {
+    const miralt::testing::ChildOutcome outcome = miralt::testing::runInChild(10, [output] {
+      METAFL(output);
+      SETFIL("plot");
+      MIRINI();
+      GRAF(0.f, 10.f, 0.f, 2.f, 0.f, 10.f, 0.f, 2.f);
+      LINWID(15455);
+      std::vector<float> x(5000), y(x.size());
+      for (std::size_t i = 0; i < x.size(); ++i) {  // a zigzag over the axis system
+        x[i] = static_cast<float>(i % 7) * 1.5f;
+        y[i] = static_cast<float>(i * 37 % 11) * 0.9f;
+      }
+      CURVE(x.data(), y.data(), static_cast<int>(x.size()));
+      MIRFIN();
+    });
+    EXPECT_TRUE(outcome.clean()) << output << ": " << outcome.describe();
+    std::error_code ec;
+    EXPECT_LT(std::filesystem::file_size("plot", ec), 8u << 20) << output;
+    EXPECT_FALSE(ec) << output;
+    std::filesystem::remove("plot", ec);
+  }
 }
 
 }  // namespace

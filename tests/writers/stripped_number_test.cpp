@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <random>
 
@@ -34,6 +35,31 @@ TEST(StrippedNumbers, SameTextAsTheFieldWithoutBlanks) {
     const float v = i % 2 ? wide(rng) : std::round(wide(rng) * 8.f) / 8000.f;  // and ties
     const int d = 1 + i % 3;
     ASSERT_EQ(fast(v, 12, d), slow(v, 12, d)) << v << " F12." << d;
+  }
+}
+
+// The writers' F12.2 across every magnitude: the inline path up to 10^7, the field beyond.
+TEST(StrippedNumbers, HundredthsOfEveryMagnitude) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> exponent(-4.f, 11.f);
+  for (int i = 0; i < 200000; ++i) {
+    float v = std::pow(10.f, exponent(rng));
+    if (i % 3 == 0) v = std::round(v * 200.f) / 200.f;  // ties of the third decimal
+    if (i % 2 == 0) v = -v;
+    ASSERT_EQ(fast(v, 12, 2), slow(v, 12, 2)) << v;
+  }
+  for (float v : {9999999.f, 1e7f, 9999999.5f, 99999.995f, 0.995f, 0.005f, -0.004f})
+    EXPECT_EQ(fast(v, 12, 2), slow(v, 12, 2)) << v;
+}
+
+TEST(StrippedNumbers, DigitsAsToChars) {
+  std::mt19937 rng(5);
+  for (std::uint32_t i = 0; i < 4000000; ++i) {
+    const std::uint32_t n = i < 2000000 ? i : static_cast<std::uint32_t>(rng());
+    char a[12], b[12];
+    char* end = writeDigits(a, n);
+    char* expected = std::to_chars(b, b + sizeof b, n).ptr;
+    ASSERT_EQ(std::string(a, end), std::string(b, expected)) << n;
   }
 }
 
