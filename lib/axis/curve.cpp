@@ -6,6 +6,7 @@
 #include "axis/clipping.h"
 #include "axis/curve_attributes.h"
 #include "axis/scaling.h"
+#include "core/four_floats.h"
 #include "core/level.h"
 #include "core/state.h"
 #include "core/warnings.h"
@@ -43,6 +44,13 @@ void connectCurve(const float* x, const float* y, int n, bool& connected) {
     const float* ys = y + first;
     QQREL2(xs, ys, count, xp, yp);
     const auto shown = [&](int k) { return shownPoint(xs[k], ys[k], xp[k], yp[k]); };
+    // shownPoint of four points at once: a finite value minus itself is zero, any other
+    // is not a number.
+    const auto fourShown = [&](int k) {
+      const FourFloats a = fourAt(xs + k), b = fourAt(ys + k);
+      const FourFloats c = fourAt(xp + k), d = fourAt(yp + k);
+      return allZero((a - a) + (b - b) + (c - c) + (d - d));
+    };
     for (int i = 0; i < count;) {
       if (!shown(i)) {
         connected = false;
@@ -55,6 +63,7 @@ void connectCurve(const float* x, const float* y, int n, bool& connected) {
         ++i;
       }
       int end = i;
+      while (end + 4 <= count && fourShown(end)) end += 4;
       while (end < count && shown(end)) ++end;
       connectPoints(xp + i, yp + i, end - i);
       i = end;

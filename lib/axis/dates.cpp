@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "axis/date_names.h"
+#include "axis/mark_range.h"
 #include "core/fixed_format.h"
 #include "core/level.h"
 #include "core/state.h"
@@ -196,9 +197,12 @@ int JQQNLB(float a, float e, int icode) {
   Date date{};
   if (!intervalStart(a, date)) return 0;
   if (e < a) e = 2.f * a - e;
+  // Past the most marks an axis draws the count no longer matters; far from zero (or
+  // towards a NaN end) the float days stop adding up and the walk would never end.
+  const long long most = kMaxMarks * monthsPerInterval(icode);
   int count = 0;
   float days = 0.f;
-  for (;;) {
+  while (count <= most) {
     const float next = days + static_cast<float>(JQQMON(date.month, date.year));
     if (a + next > e) break;
     days = next;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/fixed_format.h"
+#include "core/four_floats.h"
 #include "core/level.h"
 #include "core/state.h"
 #include "core/warnings.h"
@@ -118,28 +119,52 @@ int JQQLOG(const float* xray, const float* yray, int n) {
   return JQQLGX(yray, n, 2);
 }
 
+namespace {
+
+// Ranges of n values (a multiple of four) in two arrays: minima and maxima, passing over NaN.
+struct Extremes {
+  float xlo, xhi, ylo, yhi;
+};
+
+Extremes extremes(const float* x, const float* y, int n) {
+  const FourFloats none = FourFloats{} + HUGE_VALF;
+  FourFloats xlo = none, xhi = -none, ylo = none, yhi = -none;
+  for (int i = 0; i < n; i += 4) {
+    const FourFloats xs = fourAt(x + i), ys = fourAt(y + i);
+    xlo = xs < xlo ? xs : xlo;
+    xhi = xs > xhi ? xs : xhi;
+    ylo = ys < ylo ? ys : ylo;
+    yhi = ys > yhi ? ys : yhi;
+  }
+  Extremes e{xlo[0], xhi[0], ylo[0], yhi[0]};
+  for (int k = 1; k < 4; ++k) {
+    e.xlo = xlo[k] < e.xlo ? xlo[k] : e.xlo;
+    e.xhi = xhi[k] > e.xhi ? xhi[k] : e.xhi;
+    e.ylo = ylo[k] < e.ylo ? ylo[k] : e.ylo;
+    e.yhi = yhi[k] > e.yhi ? yhi[k] : e.yhi;
+  }
+  return e;
+}
+
+}  // namespace
+
 void CHKSCL(const float* xray, const float* yray, int n) {
   const AxisState& a = state().axis;
   if (state().run.checkScaling != 1 || state().core.messageUnit == 0) return;
   const AxisScale& sx = a.scale[0];
   const AxisScale& sy = a.scale[1];
   const bool checkY = a.polar == 0;
-  // A block whose extremes lie within the range has no point to report; the extremes pass
-  // over NaN, which is never reported.
+  // A whole block whose extremes lie within the range has no point to report.
   constexpr int kBlock = 64;
   std::string line;
   for (int first = 0; first < n; first += kBlock) {
     const int end = std::min(n, first + kBlock);
-    float xlo = HUGE_VALF, xhi = -HUGE_VALF, ylo = HUGE_VALF, yhi = -HUGE_VALF;
-    for (int i = first; i < end; ++i) {
-      xlo = xray[i] < xlo ? xray[i] : xlo;
-      xhi = xray[i] > xhi ? xray[i] : xhi;
-      ylo = yray[i] < ylo ? yray[i] : ylo;
-      yhi = yray[i] > yhi ? yray[i] : yhi;
+    if (end - first == kBlock) {
+      const Extremes e = extremes(xray + first, yray + first, kBlock);
+      if (e.xlo >= sx.minimum && e.xhi <= sx.maximum &&
+          (!checkY || (e.ylo >= sy.minimum && e.yhi <= sy.maximum)))
+        continue;
     }
-    if (xlo >= sx.minimum && xhi <= sx.maximum &&
-        (!checkY || (ylo >= sy.minimum && yhi <= sy.maximum)))
-      continue;
     for (int i = first; i < end; ++i) {
       // Points that are not finite are gaps in the curve, not values off the scale.
       if (!std::isfinite(xray[i]) || !std::isfinite(yray[i])) continue;

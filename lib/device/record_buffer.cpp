@@ -66,23 +66,29 @@ void RecordBuffer::appendPostScript(std::string_view text) {
 }
 
 void RecordBuffer::appendPostScriptWords(std::string_view words) {
-  while (pending_.size() + words.size() > kCapacity) {
-    // The words that fit end at the last blank within the room left.
-    const std::size_t room = pending_.size() < kCapacity ? kCapacity - pending_.size() : 0;
-    const std::size_t cut = words.substr(0, room).rfind(' ');
-    if (cut != std::string_view::npos) {
-      pending_.append(words.substr(0, cut + 1));
-      words.remove_prefix(cut + 1);
-    }
-    // The next word does not fit: the record goes out (empty or not, as word by word) and
-    // the word starts the next one, however long.
-    flushPostScript();
-    const std::size_t blank = words.find(' ');
-    const std::size_t len = blank == std::string_view::npos ? words.size() : blank + 1;
-    pending_.append(words.substr(0, len));
-    words.remove_prefix(len);
+  constexpr std::size_t npos = std::string_view::npos;
+  if (pending_.size() + words.size() <= kCapacity) {
+    pending_.append(words);
+    return;
   }
-  pending_.append(words);
+  // The pending record goes out with the words that fit: they end at the last blank within
+  // the room left (empty or not, as word by word).
+  const std::size_t room = pending_.size() < kCapacity ? kCapacity - pending_.size() : 0;
+  const std::size_t cut = words.substr(0, room).rfind(' ');
+  const std::size_t taken = cut == npos ? 0 : cut + 1;
+  writeRecord(pending_, words.substr(0, taken));
+  pending_.clear();
+  words.remove_prefix(taken);
+  // Each record now starts with a word that did not fit the one before, however long, and
+  // takes the words after it that fit; they go out straight from the text.
+  while (words.size() > kCapacity) {
+    const std::size_t blank = words.find(' ');
+    if (blank == npos || blank + 1 == words.size()) break;  // a last word stays pending
+    const std::size_t end = blank + 1 > kCapacity ? blank : words.substr(0, kCapacity).rfind(' ');
+    writeRecord(words.substr(0, end + 1));
+    words.remove_prefix(end + 1);
+  }
+  pending_.assign(words);
 }
 
 void RecordBuffer::flushPostScript() {

@@ -1,6 +1,7 @@
 // Clipping of points and segments against the rectangle or circle of the line state.
 #include <cmath>
 
+#include "core/four_floats.h"
 #include "core/state.h"
 #include "device/primitives.h"
 #include "line/geometry.h"
@@ -119,9 +120,15 @@ int firstOutside(const float* x, const float* y, int from, int n) {
     while (from < n && !JQQCLP(x[from], y[from])) ++from;
     return from;
   }
-  // JQQCLP's test with the bounds widened once, not per point.
+  // JQQCLP's test with the bounds widened once, not per point; four points at a time while
+  // all four are inside (a point that is not a number is outside).
   const float xlo = l.clipXmin - kClipTolerance, xhi = l.clipXmax + kClipTolerance;
   const float ylo = l.clipYmin - kClipTolerance, yhi = l.clipYmax + kClipTolerance;
+  for (; from + 4 <= n; from += 4) {
+    const FourFloats xs = fourAt(x + from), ys = fourAt(y + from);
+    const auto inside = (xs >= xlo) & (xs <= xhi) & (ys >= ylo) & (ys <= yhi);
+    if (!(inside[0] & inside[1] & inside[2] & inside[3])) break;
+  }
   while (from < n && !(x[from] < xlo) && x[from] <= xhi && !(y[from] < ylo) && y[from] <= yhi)
     ++from;
   return from;

@@ -25,7 +25,8 @@ void QQMOVE(float x, float y) {
 namespace {
 
 // Stroke the full buffer and go on from its last point, so long lines continue seamlessly.
-void continueFullBuffer(LineState& l, float x, float y) {
+void continueFullBuffer(LineState& l) {
+  const float x = l.bufferX[LineState::kBufferSize - 1], y = l.bufferY[LineState::kBufferSize - 1];
   l.endJoined = 1;
   QQSTRK();
   l.endJoined = 0;
@@ -35,9 +36,9 @@ void continueFullBuffer(LineState& l, float x, float y) {
   l.startJoined = 1;
 }
 
-// A drawn point into the buffer, after the affine transformation.
-inline void bufferPoint(LineState& l, float x, float y) {
-  int& n = l.bufferCount;
+// A drawn point into the buffer, after the affine transformation; n is the buffer's count,
+// which the caller keeps and stores back.
+inline void bufferPoint(LineState& l, int& n, float x, float y) {
   if (n == 2 && l.bufferX[1] == l.bufferX[0] && l.bufferY[1] == l.bufferY[0]) {
     n = 1;  // a zero-length first segment gives way to the next point
   } else if (n >= 2 && x == l.bufferX[n - 1] && y == l.bufferY[n - 1]) {
@@ -45,7 +46,10 @@ inline void bufferPoint(LineState& l, float x, float y) {
   }
   l.bufferX[n] = x;
   l.bufferY[n] = y;
-  if (++n == LineState::kBufferSize) continueFullBuffer(l, x, y);
+  if (++n < LineState::kBufferSize) return;
+  l.bufferCount = n;
+  continueFullBuffer(l);
+  n = l.bufferCount;
 }
 
 }  // namespace
@@ -53,7 +57,7 @@ inline void bufferPoint(LineState& l, float x, float y) {
 void QQDRAW(float x, float y) {
   LineState& l = state().line;
   if (l.affineOn) BTRF01(x, y);
-  bufferPoint(l, x, y);
+  bufferPoint(l, l.bufferCount, x, y);
 }
 
 void drawShifted(const float* x, const float* y, int n, float dx, float dy) {
@@ -62,7 +66,9 @@ void drawShifted(const float* x, const float* y, int n, float dx, float dy) {
     for (int i = 0; i < n; ++i) QQDRAW(x[i] + dx, y[i] + dy);
     return;
   }
-  for (int i = 0; i < n; ++i) bufferPoint(l, x[i] + dx, y[i] + dy);
+  int count = l.bufferCount;
+  for (int i = 0; i < n; ++i) bufferPoint(l, count, x[i] + dx, y[i] + dy);
+  l.bufferCount = count;
 }
 
 }  // namespace miralt::detail

@@ -134,6 +134,7 @@ TEST_F(ScalingTest, PointsOutsideTheRangeAreListedFromEveryBlock) {
     set(0, -0.5f, 0.f), set(63, 10.5f, 0.f), set(64, 5.f, 1.25f), set(65, nan, 7.f);
     set(127, 3.f, -1.5f), set(128, inf, 0.f), set(130, 2.f, -inf), set(200, 5.f, nan);
     set(201, 1e30f, 0.f), set(298, 10.f, 1.f), set(299, 0.f, -1.f);  // 298 and 299 on the edge
+    set(193, nan, nan), set(197, 11.f, 0.f), set(261, 5.f, nan), set(265, 5.f, -2.f);
     std::string expected;
     for (std::size_t i = 0; i < xs.size(); ++i) {
       if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) continue;
@@ -142,7 +143,7 @@ TEST_F(ScalingTest, PointsOutsideTheRangeAreListedFromEveryBlock) {
         expected += " <<<< (" + detail::fieldF(xs[i], 12, 4) + " /" + detail::fieldF(ys[i], 12, 4) +
                     ") out of axis scaling!\n";
     }
-    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), polar ? 3 : 5);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), polar ? 4 : 7);
     EXPECT_EQ(printed([&] { detail::CHKSCL(xs.data(), ys.data(), 300); }), expected) << polar;
   }
 }

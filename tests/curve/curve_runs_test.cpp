@@ -137,8 +137,14 @@ std::vector<Case> cases() {
     all.push_back(c);
   }
   {
-    Case c = wave("polar", 300, 1.2f);
-    c.inAxes = [] { detail::state().axis.polar = 1; };
+    // A spiral round the middle of the axis system, angles as y; radii that overflow.
+    Case c = wave("polar, radii that overflow when mapped", 300, 1.2f);
+    c.inAxes = [] {
+      detail::AxisState& a = detail::state().axis;
+      a.polar = 1, a.userOriginX = 1350, a.userOriginY = 850;
+    };
+    for (std::size_t k = 0; k < c.x.size(); ++k) c.y[k] = c.x[k], c.x[k] = 0.5f + 0.2f * c.x[k];
+    c.x[100] = 3e38f, c.x[150] = 3e38f, c.x[151] = -3e38f;
     all.push_back(c);
   }
   {

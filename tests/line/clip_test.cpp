@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "line/geometry.h"
 #include "line/line_fixture.h"
@@ -74,6 +77,32 @@ TEST_F(ClipTest, PointCodes) {
     EXPECT_EQ(ky, c.ky) << c.y;
     EXPECT_EQ(kout, c.kout);
     EXPECT_EQ(JQQCLP(c.x, c.y), c.kout != 0);
+  }
+}
+
+// The first point outside, found four at a time, is the first that JQQCLP calls outside:
+// points on and just beyond the edges, not numbers, infinities, from every start.
+TEST_F(ClipTest, FirstOutsideIsTheFirstJqqclpRefuses) {
+  axisWindow();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float xs[] = {500.f, 350.9995f, 350.99f, 2348.0005f, 2348.01f, nan, inf, -inf, 1000.f};
+  const float ys[] = {500.f, 276.9995f, 276.99f, 1424.0005f, 1424.01f, nan, inf, -inf, 800.f};
+  std::mt19937 rng(3);
+  std::uniform_int_distribution<int> pick(0, 8), inside(0, 3);
+  for (int trial = 0; trial < 400; ++trial) {
+    std::vector<float> x(23), y(23);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      const bool plain = inside(rng) != 0;  // mostly inside, so runs reach past four
+      x[i] = plain ? xs[0] : xs[pick(rng)];
+      y[i] = plain ? ys[8] : ys[pick(rng)];
+    }
+    const int n = static_cast<int>(x.size());
+    for (int from = 0; from <= n; ++from) {
+      int expected = from;
+      while (expected < n && !JQQCLP(x[expected], y[expected])) ++expected;
+      ASSERT_EQ(firstOutside(x.data(), y.data(), from, n), expected) << trial << " " << from;
+    }
   }
 }
 

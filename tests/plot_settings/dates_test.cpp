@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "plot_settings/plot_fixture.h"
+#include "support/child_process.h"
 
 namespace miralt::testing {
 namespace {
@@ -79,6 +80,25 @@ TEST_F(DateLabelTest, MonthIntervalsPlaceLabelsAndTicksOnTheFirstDays) {
            s.maxY() == 1449.f;
     EXPECT_EQ(n, 1) << day;
   }
+}
+
+// A month-interval axis from -1e30 (automatic scaling of such data): the month walk no
+// longer moved in float days and never ended. Now it stops at the most marks an axis
+// draws, and the axis gets warning 190.
+TEST_F(DateLabelTest, MonthIntervalsFarFromZeroEndInTime) {
+  const ChildOutcome outcome = runInChild(
+      10,
+      [] {
+        const float x[] = {-1e30f, 12.f};
+        AUTSCL(x, x, 2);
+        BASDAT(1, 1, 2000);
+        DATINT(1, 1, "XY");
+        GRAF(0.f, 10.f, 0.f, 2.f, -1.f, 1.f, -1.f, 0.5f);
+      },
+      "console.txt");
+  ASSERT_TRUE(outcome.clean()) << outcome.describe();
+  EXPECT_NE(readFile("console.txt").find("Warning 190: More than 10000 ticks or labels on an axis in GRAF"),
+            std::string::npos);
 }
 
 }  // namespace

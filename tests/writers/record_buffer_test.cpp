@@ -32,8 +32,15 @@ TEST(PostScriptLineBuffer, WordsAtOnceBreakWhereWordByWordBreaks) {
   ScratchDir dir;
   const std::string longWord(85, 'x');
   std::string text;
-  for (int i = 0; i < 40; ++i) text += std::to_string(i * 397 % 10000) + " " + std::to_string(i) + " d ";
-  const std::string texts[] = {text, longWord + " " + text, text + longWord + " 12 ", "p "};
+  for (int i = 0; i < 40; ++i)
+    text += std::to_string(i * 397 % 10000) + " " + std::to_string(i) + " d ";
+  const std::string texts[] = {text,
+                               longWord + " " + text,
+                               text + longWord + " 12 ",
+                               text + longWord,
+                               text + longWord + " ",
+                               longWord + " " + longWord,
+                               "p "};
   for (const std::string& words : texts) {
     for (int fill = 0; fill <= 81; ++fill) {
       std::string output[2];
@@ -46,7 +53,7 @@ TEST(PostScriptLineBuffer, WordsAtOnceBreakWhereWordByWordBreaks) {
         } else {
           b.appendPostScript(words);
         }
-        b.close(false);
+        b.close(fill % 2 == 1);  // a padded last record cuts a long pending word
         output[once] = readFile("t.ps");
       }
       EXPECT_EQ(output[1], output[0]) << "fill " << fill << ": " << words;
