@@ -39,6 +39,50 @@ int tickExtent(const AxisSettings& s, int major) {
   return 0;
 }
 
+int labelLineHeight(const AxisSettings& s) {
+  return s.labelHeight != 0 ? s.labelHeight : state().text.height;
+}
+
+bool labelsAcross(const AxisSettings& s, int iax) {
+  const bool vertical = s.labelOrientation == 1 || s.labelOrientation == 2;
+  return iax == 1 ? vertical : !vertical;
+}
+
+int sideExtent(const AxisSettings& s, int setting, int labelReach) {
+  int extent = setting >= 2 ? tickExtent(s, state().axis.majorTick) : 0;
+  if (s.labelType != 0 && setting >= 3) extent += s.labelDistance + labelReach;
+  if (setting == 4 && !trimmed(s.name).empty()) {
+    int above = 0, below = 0;
+    nameExtents(s.name, state().axis.nameHeight, above, below);
+    extent += s.nameDistance + above + below;
+  }
+  return extent;
+}
+
+TitleRoom titleRoom() {
+  const AxisState& st = state().axis;
+  const int h = st.titleHeight != 0 ? st.titleHeight : state().text.height;
+  const float spacing = static_cast<float>(h) * st.titleSpacing;
+  int firstLine = 0, lastLine = 0;
+  for (int i = 1; i <= 4; ++i) {
+    if (trimmed(st.titleLines[static_cast<std::size_t>(i - 1)]).empty()) continue;
+    if (firstLine == 0) firstLine = i;
+    lastLine = i;
+  }
+  TitleRoom room;
+  if (firstLine == 0) return room;
+  if (st.titlePosition == 0) {
+    room.above = static_cast<int>(static_cast<float>(3 * h) +
+                                  spacing * static_cast<float>(4 - firstLine) +
+                                  static_cast<float>(st.titleDistance - 1));
+  } else {
+    room.below = static_cast<int>(static_cast<float>(5 * h) +
+                                  spacing * static_cast<float>(lastLine - 1) +
+                                  static_cast<float>(st.titleDistance - 1));
+  }
+  return room;
+}
+
 void SETTIC(int iflag, int iticpos) {
   AxisState& a = state().axis;
   int sign = iflag == 0 ? 1 : -1;

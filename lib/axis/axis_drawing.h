@@ -33,6 +33,18 @@ void NAMEX(std::string_view cname, int nl, int iflag, int nx, int ny, int labext
 void nameExtents(std::string_view cname, int height, int& above, int& below);
 // How far the ticks of an axis reach beyond its line, for major ticks of length major.
 int tickExtent(const AxisSettings& s, int major);
+// The height of an axis' number labels.
+int labelLineHeight(const AxisSettings& s);
+// Whether the labels of axis iax (1 x, 2 y) lie across it, so that their width reaches out.
+bool labelsAcross(const AxisSettings& s, int iax);
+// Room beyond the axis line on a side of that setting (2 ticks, 3 labels, 4 name): ticks,
+// labels reaching out by labelReach, and the name with its descenders.
+int sideExtent(const AxisSettings& s, int setting, int labelReach);
+// Room the title lines in force take above the axis system, or below it.
+struct TitleRoom {
+  int above = 0, below = 0;
+};
+TitleRoom titleRoom();
 // Signs of the distances and tick lengths for the side being drawn; (0, 0) all positive.
 void SETTIC(int iflag, int iticpos);
 // A line in plot coordinates, drawn in alternating directions from call to call.

@@ -1,5 +1,6 @@
 #include "axis/axis_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "axis/axis_drawing.h"
@@ -9,7 +10,6 @@
 #include "axis/scaling.h"
 #include "core/level.h"
 #include "core/state.h"
-#include "core/text_utils.h"
 #include "core/warnings.h"
 #include "device/primitives.h"
 #include "line/device_shapes.h"
@@ -37,24 +37,15 @@ void drawSide(int side, const GrafValues& v, int nl, int iflag, int nx, int ny, 
   SGRAFP(side, 1);
 }
 
-// Extent of one side beyond the axis line: ticks, labels and name.
+// Extent of one side beyond the axis line, with the widths of the labels that GRAF will draw.
 int sideExtent(int side, const GrafValues& v, int iax) {
   const AxisState& st = state().axis;
   const AxisSettings& s = st.axes[static_cast<std::size_t>(iax - 1)];
   const int setting = st.sides[static_cast<std::size_t>(side - 1)];
-  int extent = setting >= 2 ? tickExtent(s, st.majorTick) : 0;
-  if (s.labelType != 0 && setting >= 3) {
-    int labels = s.labelHeight != 0 ? s.labelHeight : state().text.height;
-    const bool vertical = s.labelOrientation == 1 || s.labelOrientation == 2;
-    if (iax == 1 ? vertical : !vertical) MAXNUY(v.a, v.e, v.or_, v.step, iax, labels);
-    extent += s.labelDistance + labels;
-  }
-  if (setting == 4 && !trimmed(s.name).empty()) {
-    int above = 0, below = 0;
-    nameExtents(s.name, st.nameHeight, above, below);
-    extent += s.nameDistance + above + below;
-  }
-  return extent;
+  int labels = labelLineHeight(s);
+  if (s.labelType != 0 && setting >= 3 && labelsAcross(s, iax))
+    MAXNUY(v.a, v.e, v.or_, v.step, iax, labels);
+  return sideExtent(s, setting, labels);
 }
 
 }  // namespace
@@ -91,7 +82,6 @@ void ERRAXS(float a, float e, float or_, float step, int nl, int nx, int ny, int
 void NEWORI() {
   AxisState& st = state().axis;
   PageState& p = state().page;
-  const TextState& t = state().text;
   const AxisScale& sx = st.scale[0];
   const AxisScale& sy = st.scale[1];
   const GrafValues x{sx.first, sx.last, sx.firstLabel, sx.step};
@@ -105,25 +95,9 @@ void NEWORI() {
       right = sideExtent(kRightY, y, 2);
     }
   }
-  const int h = st.titleHeight != 0 ? st.titleHeight : t.height;
-  const float spacing = static_cast<float>(h) * st.titleSpacing;
-  int firstLine = 0, lastLine = 0;
-  for (int i = 1; i <= 4; ++i) {
-    if (trimmed(st.titleLines[static_cast<std::size_t>(i - 1)]).empty()) continue;
-    if (firstLine == 0) firstLine = i;
-    lastLine = i;
-  }
-  if (firstLine != 0 && st.titlePosition == 0) {
-    const int need = static_cast<int>(static_cast<float>(3 * h) +
-                                      spacing * static_cast<float>(4 - firstLine) +
-                                      static_cast<float>(st.titleDistance - 1));
-    if (need > top) top = need;
-  } else if (firstLine != 0) {
-    const int need = static_cast<int>(static_cast<float>(5 * h) +
-                                      spacing * static_cast<float>(lastLine - 1) +
-                                      static_cast<float>(st.titleDistance - 1));
-    if (need > bottom) bottom = need;
-  }
+  const TitleRoom titles = titleRoom();
+  top = std::max(top, titles.above);
+  bottom = std::max(bottom, titles.below);
   p.originShiftX = static_cast<float>((p.nxp - st.nxl - left - right) / 2 + left - st.nxa);
   p.originShiftY = static_cast<float>((st.nyl + p.nyp + top + bottom) / 2 - bottom - st.nya);
 }

@@ -8,7 +8,6 @@
 #include "axis/axis_drawing.h"
 #include "core/level.h"
 #include "core/state.h"
-#include "core/text_utils.h"
 #include "core/warnings.h"
 #include "miralt.h"
 
@@ -26,38 +25,13 @@ int labelWidthEstimate(const AxisSettings& s) {
   return NLMESS(sample);
 }
 
-// Room beyond the axis line on one side: ticks, labels and the name in force.
+// Room beyond the axis line on one side, with estimated label widths.
 int sideRoom(int side) {
   const AxisState& a = state().axis;
-  const int iax = side == kLowerX || side == kUpperX ? 0 : 1;
-  const AxisSettings& s = a.axes[static_cast<std::size_t>(iax)];
-  const int setting = a.sides[static_cast<std::size_t>(side)];
-  int room = setting >= 2 ? tickExtent(s, a.majorTick) : 0;
-  if (s.labelType != 0 && setting >= 3) {
-    const bool vertical = s.labelOrientation == 1 || s.labelOrientation == 2;
-    const bool across = iax == 0 ? vertical : !vertical;  // labels lying across the axis
-    room += s.labelDistance + (across ? labelWidthEstimate(s) : state().text.height);
-  }
-  if (setting == 4 && !trimmed(s.name).empty()) {
-    int above = 0, below = 0;  // the name's own reach, descenders included
-    nameExtents(s.name, a.nameHeight, above, below);
-    room += s.nameDistance + above + below;
-  }
-  return room;
-}
-
-// Room above the axis system for the title lines in force, as TITLE places them.
-int titleRoom() {
-  const AxisState& a = state().axis;
-  const int h = a.titleHeight != 0 ? a.titleHeight : state().text.height;
-  for (int i = 1; i <= 4; ++i) {
-    if (trimmed(a.titleLines[static_cast<std::size_t>(i - 1)]).empty()) continue;
-    if (a.titlePosition != 0) return 0;  // titles below the axis system are not placed here
-    return static_cast<int>(static_cast<float>(3 * h) +
-                            static_cast<float>(h) * a.titleSpacing * static_cast<float>(4 - i)) +
-           a.titleDistance;
-  }
-  return 0;
+  const int iax = side == kLowerX || side == kUpperX ? 1 : 2;
+  const AxisSettings& s = a.axes[static_cast<std::size_t>(iax - 1)];
+  const int labels = labelsAcross(s, iax) ? labelWidthEstimate(s) : labelLineHeight(s);
+  return sideExtent(s, a.sides[static_cast<std::size_t>(side)], labels);
 }
 
 // Sets the axis position and lengths for panel k of the grid; false, with a warning, when
@@ -78,8 +52,9 @@ bool placePanel(int nrows, int ncols, int k) {
   const int endY = state().axis.axes[1].labelType != 0 ? state().text.height / 2 : 0;
   const int left = std::max(sideRoom(kLeftY), endX) + gap / 2;
   const int right = std::max(sideRoom(kRightY), endX) + gap / 2;
-  const int top = std::max({sideRoom(kUpperX), titleRoom(), endY}) + gap / 2;
-  const int bottom = std::max(sideRoom(kLowerX), endY) + gap / 2;
+  const TitleRoom titles = titleRoom();
+  const int top = std::max({sideRoom(kUpperX), titles.above, endY}) + gap / 2;
+  const int bottom = std::max({sideRoom(kLowerX), titles.below, endY}) + gap / 2;
   const long long nxl = cellW - left - right, nyl = cellH - top - bottom;
   if (nxl < 2 || nyl < 2) {
     QQSERR("Panel too small for its labels, names and title");

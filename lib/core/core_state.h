@@ -20,7 +20,6 @@ struct CoreState {
   int warningCount = 0;
   std::string routineName;  // name given to the last level check
   std::string messageBuffer;  // text of the current warning
-  int errorFileOpen = 0;
   std::string errorFileName;  // the error file opened, named in the protocol
   std::FILE* errorFile = nullptr;
 

@@ -107,7 +107,7 @@ int messageUnitOfRun() {
     case WarningDestination::StandardOutput:
       break;
   }
-  return state().device.plotFileUnit == 6 ? kErrorFileUnit : kConsoleUnit;
+  return kConsoleUnit;
 }
 
 void writeMessageLine(std::string_view line) {
@@ -127,7 +127,7 @@ void QQSERR(std::string_view text) { state().core.messageBuffer = blankFilled(te
 
 bool openErrorFile() {
   CoreState& c = state().core;
-  if (c.errorFileOpen) return true;
+  if (c.errorFile) return true;
   const RunSettings& run = state().run;
   std::string name(trimmed(run.errorFileName));
   if (name.empty()) name = "miralt.err";
@@ -141,7 +141,6 @@ bool openErrorFile() {
   c.errorFile = std::fopen(name.c_str(), how);
   if (!c.errorFile) return false;
   c.errorFileName = name;
-  c.errorFileOpen = 1;
   return true;
 }
 
@@ -149,7 +148,6 @@ void closeErrorFile() {
   CoreState& c = state().core;
   if (c.errorFile) std::fclose(c.errorFile);
   c.errorFile = nullptr;
-  c.errorFileOpen = 0;
   c.messageUnit = messageUnitOfRun();
 }
 

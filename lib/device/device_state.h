@@ -17,7 +17,6 @@ struct DeviceState {
   int vectorCount = 0;             // draws sent to the device since MIRINI
   std::string requestedFileName;   // SETFIL's name; empty: the output's default name
   std::string plotFileName;        // the name settled at MIRINI, as written
-  int plotFileUnit = 0;            // 15 plot file, 6 console
   RecordBuffer records;            // the plot file of the record-oriented outputs
   SinkFactory sinks;               // where plot files go when not to files (tests)
   bool waitForWindow = true;       // false: MIRFIN closes the window at once

@@ -15,7 +15,6 @@ namespace miralt::detail {
 bool ScreenDevice::start() {
   const PageState& page = state().page;
   DeviceState& device = state().device;
-  device.plotFileUnit = 15;
   // The library treats the exact screen as indexed, but its pixels keep explicit colours
   // exactly, as a true-colour display shows them.
   const int depth = pageDepth(24);

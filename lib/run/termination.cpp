@@ -23,7 +23,7 @@ void printProtocol(int mode) {
   if (run.protocol == ProtocolDestination::ErrorFile && openErrorFile()) {
     DPRCOL(mode + 10, c.errorFile);
   } else if (run.protocol != ProtocolDestination::Off) {
-    if (c.errorFileOpen) mode += 10;
+    if (c.errorFile) mode += 10;
     if (run.warnings == WarningDestination::ErrorFile)
       QQMPRC(mode);
     else

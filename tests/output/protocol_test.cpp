@@ -75,7 +75,7 @@ TEST_F(ProtocolTest, ErrorFileTakesWarningsAndIsNamedInTheProtocol) {
   // Named after the last routine that checked its level (a setter of RESALL).
   EXPECT_EQ(miralt::testing::readFile("miralt.err").rfind(" <<<< Warning  36: File error in ", 0),
             0u);
-  EXPECT_EQ(state().core.errorFileOpen, 0);
+  EXPECT_EQ(state().core.errorFile, nullptr);
 }
 
 TEST_F(ProtocolTest, ErrorDeviceShowsTheFramedRecordsAsOneMessage) {

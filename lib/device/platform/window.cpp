@@ -114,11 +114,10 @@ void paintAll(Connection& s) {
 void closeDisplay(Connection& s) {
   if (!s.display) return;
   if (s.image) XDestroyImage(s.image);  // frees the pixel data too
-  // After a lost connection nothing is sent, but the connection's memory is freed all the same.
-  if (!s.lost) {
-    if (s.gc) XFreeGC(s.display, s.gc);
-    if (s.id) XDestroyWindow(s.display, s.id);
-  }
+  // The GC is client memory: it goes even after a lost connection, whose requests Xlib
+  // drops instead of sending.
+  if (s.gc) XFreeGC(s.display, s.gc);
+  if (s.id && !s.lost) XDestroyWindow(s.display, s.id);
   XCloseDisplay(s.display);
   XSetErrorHandler(s.previousHandler);
   XSetIOErrorHandler(s.previousIOHandler);
