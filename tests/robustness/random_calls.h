@@ -57,6 +57,9 @@ std::span<const Routine> routineTable();
 // The file outputs (every output but the screen window).
 std::span<const char* const> fileOutputs();
 
+// The names a program gave ERRFIL, one a line, in its directory: files of the caller's.
+inline constexpr const char* kErrorFileList = "errfiles.txt";
+
 // One random program: an output, MIRINI, calls from the table (now and then an axis
 // system, so deeper levels are reached), MIRFIN. Each call's name is written to logFd
 // before it runs (-1: no log).

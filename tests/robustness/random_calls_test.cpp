@@ -53,11 +53,19 @@ void writeRandomImage(const fs::path& file, std::uint64_t seed) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-// The plot files of a program: everything but its own log and data files.
-bool isPlotFile(const fs::path& p) {
+// The plot files of a program: everything but its own log and data files and the files it
+// named as error files.
+bool isPlotFile(const fs::path& p, const std::set<std::string>& errorFiles) {
   const std::string name = p.filename().string();
   return !name.starts_with("bin_") && !name.starts_with("img_") && name != "calls.txt" &&
-         name != "stderr.txt";
+         name != "stderr.txt" && name != kErrorFileList && !errorFiles.contains(name);
+}
+
+std::set<std::string> errorFilesOf(const fs::path& dir) {
+  std::set<std::string> names;
+  std::ifstream in(dir / kErrorFileList);
+  for (std::string line; std::getline(in, line);) names.insert(line);
+  return names;
 }
 
 // Routines of the public header that the campaign leaves out, each with its reason:
@@ -114,8 +122,9 @@ TEST(RandomCalls, ProgramsEndCleanlyAndTheirFilesAreReadable) {
                     << "stderr:\n" << lastLines(dir / "stderr.txt", 20);
     }
     // The files of a program stopped midway are unfinished: only the others are judged.
+    const std::set<std::string> errorFiles = errorFilesOf(dir);
     for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
-      if (failed || !e.is_regular_file() || !isPlotFile(e.path())) continue;
+      if (failed || !e.is_regular_file() || !isPlotFile(e.path(), errorFiles)) continue;
       ++files;
       const Verdict v = judgeFile(e.path());
       if (!v.checked) continue;

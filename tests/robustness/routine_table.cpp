@@ -2,6 +2,7 @@
 // lib/miralt.h. A new routine gets its line here.
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,15 @@ constexpr Routine kRoutines[] = {
     {"TRUCLR", [](A& a) { TRUCLR(a.keyword("ON  +OFF ")); }},
     {"WRNMOD", [](A& a) { WRNMOD(a.keyword("ON  +OFF ")); }},
     {"WRNDST", [](A& a) { WRNDST(a.keyword("STDO+STDE+FILE+NONE")); }},
-    {"ERRFIL", [](A& a) { ERRFIL(a.chance(50) ? "miralt.err" : a.fileName(), a.keyword("NEW +APPE")); }},
+    // An error file may be named like a plot file: the current one is refused, an earlier
+    // run's gets the lines appended as the caller asked, so the name is listed as not a plot.
+    {"ERRFIL",
+     [](A& a) {
+       const std::string mode = a.keyword("NEW +APPE");  // drawn first, as seeds always had it
+       const std::string name = a.chance(50) ? "miralt.err" : a.fileName();
+       std::ofstream(kErrorFileList, std::ios::app) << name << '\n';
+       ERRFIL(name, mode);
+     }},
     {"PROMOD", [](A& a) { PROMOD(a.keyword("ON  +OFF +FILE")); }},
     {"CHKMOD", [](A& a) { CHKMOD(a.keyword("ON  +OFF ")); }},
     {"GETWRN", [](A&) { int n; GETWRN(n); }},
