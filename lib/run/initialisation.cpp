@@ -45,7 +45,10 @@ void setWindowGeometry() {
 // Names and opens the plot file of a file output (MIRI02). False after a warning.
 bool openPlotFile(const Output& out) {
   DeviceState& d = state().device;
-  if (out.kind == OutputKind::Window) return true;
+  if (out.kind == OutputKind::Window) {
+    d.plotFileName.clear();  // named only if it falls back to a file
+    return true;
+  }
   // Each plot starts from the requested name, so versions do not pile up as "PLOT_1_1".
   d.plotFileName = d.requestedFileName.empty() ? out.defaultName : d.requestedFileName;
   if (!out.namedAtStart) return true;

@@ -147,6 +147,19 @@ TEST_F(RunSettingsTest, ErrorFileIsNeverThePlotFile) {
   EXPECT_EQ(readFile("second.ps").find("Warning"), std::string::npos);
 }
 
+// A window writes no plot file, so an earlier plot's name is free for the error file.
+TEST_F(RunSettingsTest, TheWindowDoesNotTakeOverTheLastPlotFilesName) {
+  METAFL("POST");
+  SETFIL("earlier.ps");
+  MIRINI();
+  MIRFIN();
+  METAFL("XWIN");
+  MIRINI();
+  detail::state().device.waitForWindow = false;
+  EXPECT_EQ(testing::printed([] { ERRFIL("earlier.ps", "APPEND"); }), "");
+  MIRFIN();
+}
+
 TEST_F(RunSettingsTest, ScalingCheckLinesFollowTheSwitch) {
   METAFL("VIRT");
   PROMOD("OFF");

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "support/command.h"
@@ -11,7 +12,10 @@ namespace miralt::fuzz {
 namespace {
 
 constexpr std::uintmax_t kMostJudgedBytes = 64u << 20;
+// Processor time, so that a reader starved on a busy machine is not taken for one that
+// cannot finish; the wall-clock limit only catches a reader that waits.
 constexpr int kReaderSeconds = 120;
+constexpr int kReaderWallSeconds = 10 * kReaderSeconds;
 
 std::string head(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -61,13 +65,18 @@ Verdict judgeFile(const std::filesystem::path& file) {
   if (std::filesystem::file_size(file, ec) > kMostJudgedBytes || ec) return v;
   v.checked = true;
   std::filesystem::copy_file(file, plain, std::filesystem::copy_options::overwrite_existing, ec);
-  const testing::CommandResult r =
-      testing::runCommand("timeout " + std::to_string(kReaderSeconds) + " " + command + " 2>&1");
+  const testing::CommandResult r = testing::runCommand(
+      "(ulimit -S -t " + std::to_string(kReaderSeconds) + "; exec timeout " +
+      std::to_string(kReaderWallSeconds) + " " + command + ") 2>&1");
   std::filesystem::remove(plain, ec);
   const bool quiet = v.reader != "gs" || r.output.empty();
   v.accepted = r.status == 0 && quiet;
-  v.message = r.status == 124 ? "the reader did not finish in " + std::to_string(kReaderSeconds) + " s"
-                              : r.output.substr(0, 400);
+  constexpr int kOutOfProcessorTime = 128 + SIGXCPU, kOutOfWallTime = 124;
+  v.message = r.status == kOutOfProcessorTime
+                  ? "the reader used more than " + std::to_string(kReaderSeconds) + " s of processor time"
+              : r.status == kOutOfWallTime
+                  ? "the reader did not finish in " + std::to_string(kReaderWallSeconds) + " s"
+                  : r.output.substr(0, 400);
   return v;
 }
 
