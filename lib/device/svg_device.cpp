@@ -178,22 +178,21 @@ void SvgDevice::writePoints() {
     emit();
     return;
   }
-  out_->writeLine("<polyline points=\"");
-  // Five pairs a line, each pair at most two fields of 12 and two separators.
-  char text[5 * 26 + 3];
+  // The opening line, then five pairs a line, each pair at most two fields of 12 and two
+  // separators: written at once, the lines joined as writeLine ends them.
+  constexpr std::string_view kOpening = "<polyline points=\"";
+  char text[kOpening.size() + (decltype(path_)::kCapacity / 5 + 1) * (1 + 5 * 26) + 3];
+  char* p = std::copy(kOpening.begin(), kOpening.end(), text);
   const int count = path_.size();
-  for (int first = 0; first < count; first += 5) {
-    const int end = std::min(count, first + 5);
-    char* p = text;
-    for (int i = first; i < end; ++i) {
-      *p++ = ' ';
-      p = formatFStripped(p, path_.x(i), 12, 2);
-      *p++ = ',';
-      p = formatFStripped(p, path_.y(i), 12, 2);
-    }
-    if (end == count) p = std::copy_n("\"/>", 3, p);
-    out_->writeLine(std::string_view(text, static_cast<std::size_t>(p - text)));
+  for (int i = 0; i < count; ++i) {
+    if (i % 5 == 0) *p++ = '\n';
+    *p++ = ' ';
+    p = formatFStripped(p, path_.x(i), 12, 2);
+    *p++ = ',';
+    p = formatFStripped(p, path_.y(i), 12, 2);
   }
+  p = std::copy_n("\"/>", 3, p);
+  out_->writeLine(std::string_view(text, static_cast<std::size_t>(p - text)));
 }
 
 void SvgDevice::QQSVG1(int mode) {
