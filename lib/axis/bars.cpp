@@ -16,7 +16,6 @@
 #include "axis/data_marks.h"
 #include "line/device_shapes.h"
 #include "line/solid_lines.h"
-#include "line/window_reach.h"
 #include "miralt.h"
 
 namespace miralt::detail {
@@ -39,24 +38,22 @@ struct Bar {
   float x0, y0, x1, y1;
 };
 
-// A box in the coordinates of the bars (before the page-origin shift).
-Box unshifted(const Box& b) {
+// The clipping window in the coordinates of the bars (before the page-origin shift).
+BarRect windowOfBars() {
+  const LineState& l = state().line;
   const PageState& p = state().page;
-  return b.shifted(-p.originShiftX, -p.originShiftY);
+  const float sx = p.originShiftX, sy = p.originShiftY;
+  return {static_cast<float>(l.clipXmin) - sx, static_cast<float>(l.clipYmin) - sy,
+          static_cast<float>(l.clipXmax) - sx, static_cast<float>(l.clipYmax) - sy};
 }
 
-Box boxOf(const Bar& b) {
-  return {std::min(b.x0, b.x1), std::min(b.y0, b.y1), std::max(b.x0, b.x1), std::max(b.y0, b.y1)};
-}
-
-// The bar cut exactly to the window (the box of a circular one), so that device fills,
-// which do not clip everywhere, stay inside it too; false when nothing is left.
+// The bar cut to the window, so that device fills, which do not clip everywhere, stay
+// inside it too; false when nothing is left.
 bool cutToWindow(const Bar& b, const BarRect& w, BarRect& cut) {
-  const Box box = boxOf(b);
-  cut.left = std::max(box.xmin, w.left);
-  cut.right = std::min(box.xmax, w.right);
-  cut.top = std::max(box.ymin, w.top);
-  cut.bottom = std::min(box.ymax, w.bottom);
+  cut.left = std::max(std::min(b.x0, b.x1), w.left);
+  cut.right = std::min(std::max(b.x0, b.x1), w.right);
+  cut.top = std::max(std::min(b.y0, b.y1), w.top);
+  cut.bottom = std::min(std::max(b.y0, b.y1), w.bottom);
   return cut.left <= cut.right && cut.top <= cut.bottom;
 }
 
@@ -127,10 +124,7 @@ void BARS(const float* xray, const float* y1ray, const float* y2ray, int n) {
   bars.resize(kept);
   {
     const SolidLines solid;
-    const Box w = unshifted(clipBox(state().line));
-    const BarRect window{w.xmin, w.ymin, w.xmax, w.ymax};
-    // The outline of a bar just outside the window may still reach into it.
-    const Box reach = unshifted(reachBox(state().line));
+    const BarRect window = windowOfBars();
     std::vector<BarRect> fills;
     if (!resizeOrWarn(fills, bars.size())) return SCLPAX(1);
     std::size_t filled = 0;
@@ -141,8 +135,8 @@ void BARS(const float* xray, const float* y1ray, const float* y2ray, int n) {
     const bool asOne = fillAsOne(fills, window);
     if (asOne) fillUnion(fills, window);
     for (const Bar& b : bars) {
-      if (!boxOf(b).meets(reach)) continue;
-      if (!asOne && cutToWindow(b, window, cut) && !hiddenByOutline(cut)) fillBar(cut);
+      if (!cutToWindow(b, window, cut)) continue;
+      if (!asOne && !hiddenByOutline(cut)) fillBar(cut);
       outlineBar(b);
     }
   }
