@@ -14,8 +14,8 @@
 #include "core/state.h"
 #include "miralt.h"
 #include "output_test_support.h"
+#include "support/child_process.h"
 #include "support/command.h"
-#include "support/child.h"
 #include "support/memory_sink.h"
 
 namespace miralt::testing {

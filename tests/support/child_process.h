@@ -11,7 +11,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include "support/scratch.h"
 
 namespace miralt::testing {
 
@@ -67,6 +70,24 @@ ChildOutcome runInChild(unsigned seconds, Body body, const std::string& output =
   if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
   if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
   return outcome;
+}
+
+// Runs body() in a child that then ends normally (exit, so that handlers registered with
+// atexit run); returns what it printed on standard output.
+template <class Body>
+std::string printedByChild(Body body) {
+  const char* const console = "child-console.txt";
+  const ChildOutcome outcome = runInChild(
+      60,
+      [&body] {
+        body();
+        std::fflush(stdout);
+        std::exit(0);
+      },
+      console);
+  std::string text = readFile(console);
+  if (!outcome.clean()) text += "(the child did not end normally: " + outcome.describe() + ")";
+  return text;
 }
 
 }  // namespace miralt::testing
