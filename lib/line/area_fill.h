@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "line/area_fill_state.h"
+#include "line/window_reach.h"
 
 namespace miralt::detail {
 
@@ -25,11 +26,6 @@ void GKWFA(int n, const float* xray, const float* yray, float dist, const HatchP
            int groupSize = 0, int gapCount = 0);
 // order := the indices 0 to n-1 sorted by values[index].
 void GKSORT(const float* values, int n, int* order);
-// An axis-parallel box in plot coordinates, edges included.
-struct Box {
-  float xmin, ymin, xmax, ymax;
-  bool contains(float x, float y) const { return x >= xmin && x <= xmax && y >= ymin && y <= ymax; }
-};
 // The working memory of clipPolygon, for callers that clip many polygons.
 struct PolygonScratch {
   std::vector<float> x, y;

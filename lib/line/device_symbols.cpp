@@ -12,6 +12,7 @@
 #include "line/device_shapes.h"
 #include "line/pipeline.h"
 #include "line/solid_lines.h"
+#include "line/window_reach.h"
 
 namespace miralt::detail {
 
@@ -24,8 +25,7 @@ using Polygon = std::array<float, kMaxPartPoints>;
 // current pattern is set aside meanwhile.
 void fillPart(const Polygon& x, const Polygon& y, int n, float shiftX, float shiftY) {
   LineState& l = state().line;
-  const Box window{static_cast<float>(l.clipXmin) - shiftX, static_cast<float>(l.clipYmin) - shiftY,
-                   static_cast<float>(l.clipXmax) - shiftX, static_cast<float>(l.clipYmax) - shiftY};
+  const Box window = clipBox(l).shifted(-shiftX, -shiftY);
   const float* fx = x.data();
   const float* fy = y.data();
   std::vector<float> cutX, cutY;  // only for the few symbols on the window's edge
@@ -79,15 +79,14 @@ void DSYMBL(int nsym, float x, float y) {
   const PageState& p = state().page;
   const float half = static_cast<float>(state().line.curve.symbolSize) / 2.f;
   const float cx = x + p.originShiftX, cy = y + p.originShiftY;
-  // A symbol wholly outside the window costs nothing further.
-  if (l.circleClip == 0 &&
-      (cx + half < static_cast<float>(l.clipXmin) || cx - half > static_cast<float>(l.clipXmax) ||
-       cy + half < static_cast<float>(l.clipYmin) || cy - half > static_cast<float>(l.clipYmax)))
-    return;
+  // A symbol beyond the reach of its outlines costs nothing further.
+  const Box symbol{cx - half, cy - half, cx + half, cy + half};
+  if (!symbol.meets(reachBox(l))) return;
   const std::span<const SymbolPart> parts = symbolParts(nsym);
-  // The output's own symbols are exact one-pixel strokes: wide lines and circular windows
-  // need the pipeline.
-  if (l.width == 1 && l.circleClip == 0 && l.affineOn == 0 && dev->symbol(parts, cx, cy, half))
+  // The output's own symbols are exact one-pixel strokes, drawn whole: wide lines,
+  // circular windows and symbols not within the window need the pipeline.
+  if (l.width == 1 && l.circleClip == 0 && l.affineOn == 0 && symbol.meets(clipBox(l)) &&
+      dev->symbol(parts, cx, cy, half))
     return;
   symbolFromLines(parts, cx, cy, half);
 }

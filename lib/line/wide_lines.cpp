@@ -14,6 +14,7 @@
 #include "line/area_fill.h"
 #include "line/geometry.h"
 #include "line/pipeline.h"
+#include "line/window_reach.h"
 
 namespace miralt::detail {
 
@@ -27,11 +28,13 @@ constexpr float kOutlineStep = 1.5f;  // between neighbouring outlines, in units
 constexpr int kMostOutlines = 64;
 constexpr int kMostArcPoints = 1024;  // of a filled round end
 
-// Whether the disc around (x, y) of radius r misses the rectangular window.
+// Whether the disc around (x, y) of radius r misses the rectangular window; a circular
+// window leaves every arc to its clipper.
 bool discMissesWindow(const LineState& l, float x, float y, float r) {
   if (l.circleClip) return false;
-  const float dx = std::fmax(std::fmax(static_cast<float>(l.clipXmin) - x, x - static_cast<float>(l.clipXmax)), 0.f);
-  const float dy = std::fmax(std::fmax(static_cast<float>(l.clipYmin) - y, y - static_cast<float>(l.clipYmax)), 0.f);
+  const Box w = clipBox(l);
+  const float dx = std::fmax(std::fmax(w.xmin - x, x - w.xmax), 0.f);
+  const float dy = std::fmax(std::fmax(w.ymin - y, y - w.ymax), 0.f);
   return std::hypot(dx, dy) > r + 1.f;
 }
 
@@ -135,9 +138,8 @@ class CoreHatch {
 // polygon fill, or hatched as one region where the output has none.
 class CoreFill {
  public:
-  explicit CoreFill(const LineState& l)
-      : window_{static_cast<float>(l.clipXmin), static_cast<float>(l.clipYmin),
-                static_cast<float>(l.clipXmax), static_cast<float>(l.clipYmax)} {}
+  // Pieces are cut exactly to the window: the output's fill does not clip everywhere.
+  explicit CoreFill(const LineState& l) : window_(clipBox(l)) {}
 
   void add(float px, float py) { x_.push_back(px), y_.push_back(py); }
   // Fills the points added since the last piece.
@@ -286,12 +288,8 @@ struct Outline {
   // The farthest that any point of the clipping window lies from a segment: outlines
   // further out than that cover nothing of the window that nearer ones left bare.
   float windowReach(const LineState& l) const {
-    float xs[2] = {static_cast<float>(l.clipXmin), static_cast<float>(l.clipXmax)};
-    float ys[2] = {static_cast<float>(l.clipYmin), static_cast<float>(l.clipYmax)};
-    if (l.circleClip) {
-      xs[0] = l.circleX - l.circleRadius, xs[1] = l.circleX + l.circleRadius;
-      ys[0] = l.circleY - l.circleRadius, ys[1] = l.circleY + l.circleRadius;
-    }
+    const Box w = clipBox(l);
+    const float xs[2] = {w.xmin, w.xmax}, ys[2] = {w.ymin, w.ymax};
     float reach = 0.f;
     for (int s = 0; s < segments(); ++s) {
       const float dx = x[s + 1] - x[s], dy = y[s + 1] - y[s];
@@ -398,28 +396,6 @@ void QQLCAP(float x, float y, float r, float a, float& xout, float& yout) {
     CLIP2D(xout, yout, px, py);
     xout = px, yout = py;
   }
-}
-
-namespace {
-
-int outlinePixels(const LineState& l) {
-  return static_cast<int>(static_cast<float>(l.width) * l.resolution + 0.5f);
-}
-
-float pixelSize() {
-  Device* device = state().device.device.get();
-  return device && device->raster() && state().device.scale > 0.f ? 1.f / state().device.scale
-                                                                  : 0.f;
-}
-
-}  // namespace
-
-float outlineReach() {
-  const LineState& l = state().line;
-  const int m = outlinePixels(l);
-  if (m <= 1) return 0.f;
-  const float halfWidth = static_cast<float>(m) * 0.5f / l.resolution;
-  return halfWidth * std::fmax(1.f, 2.f * l.mitreLimit) + pixelSize();
 }
 
 void strokeOutlines(const float* x, const float* y, int n, bool startJoined, bool endJoined) {
