@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "core/state.h"
 #include "device/primitives.h"
@@ -28,14 +27,14 @@ void fillPart(const Polygon& x, const Polygon& y, int n, float shiftX, float shi
   const Box window = clipBox(l).shifted(-shiftX, -shiftY);
   const float* fx = x.data();
   const float* fy = y.data();
-  std::vector<float> cutX, cutY;  // only for the few symbols on the window's edge
+  PolygonCut& cut = l.symbolCut;
   for (int i = 0; i < n; ++i) {
     if (window.contains(x[i], y[i]) && (l.circleClip == 0 || JQQCLP(x[i] + shiftX, y[i] + shiftY) == 0))
       continue;
     if (l.circleClip != 0) return;
-    clipPolygon(x.data(), y.data(), n, window, cutX, cutY);
-    if (cutX.size() < 3) return;
-    fx = cutX.data(), fy = cutY.data(), n = static_cast<int>(cutX.size());
+    clipPolygon(x.data(), y.data(), n, window, cut);
+    if (cut.x.size() < 3) return;
+    fx = cut.x.data(), fy = cut.y.data(), n = static_cast<int>(cut.x.size());
     break;
   }
   const AreaFillState pattern = l.fill;

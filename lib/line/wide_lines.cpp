@@ -74,8 +74,8 @@ class CoreHatch {
   // A convex piece of the line.
   void add(const float* x, const float* y, int n) {
     if (rows_.empty()) return;
-    clipPolygon(x, y, n, box_, cutX_, cutY_, scratch_);
-    GKWFA(static_cast<int>(cutX_.size()), cutX_.data(), cutY_.data(), spacing_,
+    clipPolygon(x, y, n, box_, cut_);
+    GKWFA(static_cast<int>(cut_.x.size()), cut_.x.data(), cut_.y.data(), spacing_,
           [this](const float* x2, const float* y2) { insert(x2[0], x2[1], y2[0]); });
   }
 
@@ -130,8 +130,7 @@ class CoreHatch {
   float spacing_ = 1.f;
   double firstRow_ = 0.0;
   std::vector<std::vector<Span>> rows_;
-  std::vector<float> cutX_, cutY_;
-  PolygonScratch scratch_;
+  PolygonCut cut_;
 };
 
 // The inside of a wide line: convex pieces cut to the window and handed to the output's
@@ -149,8 +148,8 @@ class CoreFill {
       const float* py = y_.data();
       int n = static_cast<int>(x_.size());
       if (!inside()) {
-        clipPolygon(px, py, n, window_, cutX_, cutY_, scratch_);
-        px = cutX_.data(), py = cutY_.data(), n = static_cast<int>(cutX_.size());
+        clipPolygon(px, py, n, window_, cut_);
+        px = cut_.x.data(), py = cut_.y.data(), n = static_cast<int>(cut_.x.size());
       }
       if (n >= 3 && !hatch_) {
         Device* device = state().device.device.get();
@@ -176,8 +175,8 @@ class CoreFill {
     return true;
   }
   Box window_;
-  std::vector<float> x_, y_, cutX_, cutY_;
-  PolygonScratch scratch_;
+  std::vector<float> x_, y_;
+  PolygonCut cut_;
   std::optional<CoreHatch> hatch_;
 };
 
