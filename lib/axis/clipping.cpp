@@ -58,8 +58,13 @@ void SCLPAX(int ioff) {
     l.clipYmax = a.savedClip[3];
     l.circleClip = 0;
   }
-  if (Device* d = state().device.device.get())
-    d->clip(l.clipXmin, l.clipYmin, l.clipXmax, l.clipYmax, ioff == 0);
+  if (Device* d = state().device.device.get()) {
+    // The window of an axis system off the page is empty; the output gets it empty at the
+    // page's edge instead of turned over and far off (beyond the outputs' number fields).
+    const PageState& p = state().page;
+    const int x1 = std::clamp(l.clipXmin, 0, p.nxp), y1 = std::clamp(l.clipYmin, 0, p.nyp);
+    d->clip(x1, y1, std::clamp(l.clipXmax, x1, p.nxp), std::clamp(l.clipYmax, y1, p.nyp), ioff == 0);
+  }
 }
 
 }  // namespace miralt::detail

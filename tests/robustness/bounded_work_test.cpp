@@ -184,6 +184,33 @@ TEST_F(BoundedWorkTest, LongAxisBackgroundOnPostScriptIsReadable) {
   EXPECT_EQ(gs.output, "");
 }
 
+// Centring an axis system whose right side reaches far beyond the page puts its window off
+// the page: the output must get that window empty, not turned over and far off (its corner
+// did not fit the file's fields).
+TEST_F(BoundedWorkTest, AWindowOffThePageReachesTheFileEmpty) {
+  const testing::ChildOutcome outcome = testing::runInChild(kSeconds, [] {
+    plot("POST", [] {
+      AXSIDE(3, 4, 3, 1);
+      LABHGT(10000, "Y");
+      LABDST(10000, "Y");
+      NAMDST(10000, "Y");
+      NAMHGT(10000);
+      NAME("name", "Y");
+      CENTRE();
+      axes(0.f, 10.f, 0.f, 2.f);
+      const float x[] = {0.f, 10.f}, y[] = {0.f, 10.f};
+      CURVE(x, y, 2);
+    });
+  });
+  ASSERT_TRUE(outcome.clean()) << outcome.describe();
+  const std::string ps = testing::readFile("plot");
+  EXPECT_EQ(ps.find('*'), std::string::npos);
+  const testing::CommandResult gs =
+      testing::runCommand("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage plot 2>&1");
+  EXPECT_EQ(gs.status, 0) << gs.output;
+  EXPECT_EQ(gs.output, "");
+}
+
 // Real text starting far off the sheet: its position would not fit the file's fields.
 TEST_F(BoundedWorkTest, FarTextOnPostScriptIsReadable) {
   const testing::ChildOutcome outcome = testing::runInChild(kSeconds, [] {
