@@ -16,6 +16,7 @@
 #include "axis/data_marks.h"
 #include "line/device_shapes.h"
 #include "line/solid_lines.h"
+#include "line/window_reach.h"
 #include "miralt.h"
 
 namespace miralt::detail {
@@ -38,22 +39,24 @@ struct Bar {
   float x0, y0, x1, y1;
 };
 
-// The clipping window in the coordinates of the bars (before the page-origin shift).
-BarRect windowOfBars() {
-  const LineState& l = state().line;
+// A box in the coordinates of the bars (before the page-origin shift).
+Box unshifted(const Box& b) {
   const PageState& p = state().page;
-  const float sx = p.originShiftX, sy = p.originShiftY;
-  return {static_cast<float>(l.clipXmin) - sx, static_cast<float>(l.clipYmin) - sy,
-          static_cast<float>(l.clipXmax) - sx, static_cast<float>(l.clipYmax) - sy};
+  return b.shifted(-p.originShiftX, -p.originShiftY);
 }
 
-// The bar cut to the window, so that device fills, which do not clip everywhere, stay
-// inside it too; false when nothing is left.
+Box boxOf(const Bar& b) {
+  return {std::min(b.x0, b.x1), std::min(b.y0, b.y1), std::max(b.x0, b.x1), std::max(b.y0, b.y1)};
+}
+
+// The bar cut exactly to the window (the box of a circular one), so that device fills,
+// which do not clip everywhere, stay inside it too; false when nothing is left.
 bool cutToWindow(const Bar& b, const BarRect& w, BarRect& cut) {
-  cut.left = std::max(std::min(b.x0, b.x1), w.left);
-  cut.right = std::min(std::max(b.x0, b.x1), w.right);
-  cut.top = std::max(std::min(b.y0, b.y1), w.top);
-  cut.bottom = std::min(std::max(b.y0, b.y1), w.bottom);
+  const Box box = boxOf(b);
+  cut.left = std::max(box.xmin, w.left);
+  cut.right = std::min(box.xmax, w.right);
+  cut.top = std::max(box.ymin, w.top);
+  cut.bottom = std::min(box.ymax, w.bottom);
   return cut.left <= cut.right && cut.top <= cut.bottom;
 }
 
@@ -124,7 +127,10 @@ void BARS(const float* xray, const float* y1ray, const float* y2ray, int n) {
   bars.resize(kept);
   {
     const SolidLines solid;
-    const BarRect window = windowOfBars();
+    const Box w = unshifted(clipBox(state().line));
+    const BarRect window{w.xmin, w.ymin, w.xmax, w.ymax};
+    // The outline of a bar just outside the window may still reach into it.
+    const Box reach = unshifted(reachBox(state().line));
     std::vector<BarRect> fills;
     if (!resizeOrWarn(fills, bars.size())) return SCLPAX(1);
     std::size_t filled = 0;
@@ -135,8 +141,8 @@ void BARS(const float* xray, const float* y1ray, const float* y2ray, int n) {
     const bool asOne = fillAsOne(fills, window);
     if (asOne) fillUnion(fills, window);
     for (const Bar& b : bars) {
-      if (!cutToWindow(b, window, cut)) continue;
-      if (!asOne && !hiddenByOutline(cut)) fillBar(cut);
+      if (!boxOf(b).meets(reach)) continue;
+      if (!asOne && cutToWindow(b, window, cut) && !hiddenByOutline(cut)) fillBar(cut);
       outlineBar(b);
     }
   }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "line/area_fill_state.h"
+#include "line/polygon_cut.h"
+#include "line/window_reach.h"
 
 namespace miralt::detail {
 
@@ -25,21 +27,10 @@ void GKWFA(int n, const float* xray, const float* yray, float dist, const HatchP
            int groupSize = 0, int gapCount = 0);
 // order := the indices 0 to n-1 sorted by values[index].
 void GKSORT(const float* values, int n, int* order);
-// An axis-parallel box in plot coordinates, edges included.
-struct Box {
-  float xmin, ymin, xmax, ymax;
-  bool contains(float x, float y) const { return x >= xmin && x <= xmax && y >= ymin && y <= ymax; }
-};
-// The working memory of clipPolygon, for callers that clip many polygons.
-struct PolygonScratch {
-  std::vector<float> x, y;
-};
-// The polygon of n points cut to the box (Sutherland-Hodgman): inside the box it covers the
-// same points with the same winding. Fewer than 3 points when nothing is left.
-void clipPolygon(const float* xray, const float* yray, int n, const Box& box,
-                 std::vector<float>& x, std::vector<float>& y, PolygonScratch& scratch);
-void clipPolygon(const float* xray, const float* yray, int n, const Box& box,
-                 std::vector<float>& x, std::vector<float>& y);
+// The polygon of n points cut to the box (Sutherland-Hodgman) into cut.x, cut.y: inside
+// the box it covers the same points with the same winding. Fewer than 3 points when nothing
+// is left. The points must not lie in the cut's own memory.
+void clipPolygon(const float* xray, const float* yray, int n, const Box& box, PolygonCut& cut);
 // Turns n points about the origin by the angle with the given sine and cosine.
 void TRFRO2(float* xray, float* yray, int n, float sina, float cosa);
 

@@ -25,18 +25,13 @@ void GKSORT(const float* values, int n, int* order) {
   std::sort(order, order + n, [values](int a, int b) { return values[a] < values[b]; });
 }
 
-void clipPolygon(const float* xray, const float* yray, int n, const Box& box,
-                 std::vector<float>& x, std::vector<float>& y) {
-  PolygonScratch scratch;
-  clipPolygon(xray, yray, n, box, x, y, scratch);
-}
-
-void clipPolygon(const float* xray, const float* yray, int n, const Box& box,
-                 std::vector<float>& x, std::vector<float>& y, PolygonScratch& scratch) {
+void clipPolygon(const float* xray, const float* yray, int n, const Box& box, PolygonCut& cut) {
+  std::vector<float>& x = cut.x;
+  std::vector<float>& y = cut.y;
   x.assign(xray, xray + n);
   y.assign(yray, yray + n);
-  std::vector<float>& inX = scratch.x;
-  std::vector<float>& inY = scratch.y;
+  std::vector<float>& inX = cut.workX;
+  std::vector<float>& inY = cut.workY;
   // One pass per edge: the side that is kept, as a signed distance from the edge.
   const auto pass = [&](auto distance) {
     inX.swap(x), inY.swap(y);

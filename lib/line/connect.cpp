@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "line/geometry.h"
 #include "line/pipeline.h"
+#include "line/window_reach.h"
 
 namespace miralt::detail {
 
@@ -25,22 +26,12 @@ void penTo(const LineState& l, float x, float y) {
 std::pair<double, double> visibleStretch(const LineState& l, float x0, float y0, float x1,
                                          float y1, float length) {
   if (l.affineOn) BTRF01(x0, y0), BTRF01(x1, y1);
-  const double reach = l.width + 2.0;
-  double xmin = l.clipXmin, ymin = l.clipYmin, xmax = l.clipXmax, ymax = l.clipYmax;
-  if (l.circleClip) {
-    const PageState& p = state().page;
-    xmin = std::max(0.0, double{l.circleX} - l.circleRadius);
-    xmax = std::min(static_cast<double>(p.nxp), double{l.circleX} + l.circleRadius);
-    ymin = std::max(0.0, double{l.circleY} - l.circleRadius);
-    ymax = std::min(static_cast<double>(p.nyp), double{l.circleY} + l.circleRadius);
-  }
+  const Box box = reachBox(l);
+  const double xmin = box.xmin, ymin = box.ymin, xmax = box.xmax, ymax = box.ymax;
   // Liang-Barsky: the parameter range of the piece inside the widened window.
   double t0 = 0.0, t1 = 1.0;
   const double dx = double{x1} - x0, dy = double{y1} - y0;
-  const double edges[4][2] = {{-dx, x0 - (xmin - reach)},
-                              {dx, (xmax + reach) - x0},
-                              {-dy, y0 - (ymin - reach)},
-                              {dy, (ymax + reach) - y0}};
+  const double edges[4][2] = {{-dx, x0 - xmin}, {dx, xmax - x0}, {-dy, y0 - ymin}, {dy, ymax - y0}};
   for (const auto& [p, q] : edges) {
     if (p == 0.0) {
       if (q < 0.0) t0 = 1.0, t1 = 0.0;

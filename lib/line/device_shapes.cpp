@@ -59,24 +59,24 @@ void DAREAF(const float* xray, const float* yray, int n) {
   QQSTRK();
   Device* dev = state().device.device.get();
   if (!dev || n < 3) return;
-  const State& st = state();
+  State& st = state();
   const float sx = st.page.originShiftX, sy = st.page.originShiftY;
   // Vertices far off the page are cut away first (in the coordinates before the shift).
   const Box page = drawingBox();
   const Box box{page.xmin - sx, page.ymin - sy, page.xmax - sx, page.ymax - sy};
-  std::vector<float> cutX, cutY;
+  PolygonCut& cut = st.line.fillCut;
   for (int i = 0; i < n; ++i) {
     if (!std::isfinite(xray[i]) || !std::isfinite(yray[i])) return;
     if (box.contains(xray[i], yray[i])) continue;
     try {
-      clipPolygon(xray, yray, n, box, cutX, cutY);
+      clipPolygon(xray, yray, n, box, cut);
     } catch (const std::bad_alloc&) {
       WARNIN(53);
       return;
     }
-    if (cutX.size() < 3) return;
-    xray = cutX.data(), yray = cutY.data();
-    n = static_cast<int>(cutX.size());
+    if (cut.x.size() < 3) return;
+    xray = cut.x.data(), yray = cut.y.data();
+    n = static_cast<int>(cut.x.size());
     break;
   }
   if (st.line.fill.pattern == kSolidPattern && st.core.level != 3) {
@@ -84,7 +84,9 @@ void DAREAF(const float* xray, const float* yray, int n) {
     if (sx == 0.f && sy == 0.f) {
       if (dev->fillPolygon(xray, yray, n)) return;
     } else {
-      std::vector<float> x(xray, xray + n), y(yray, yray + n);
+      std::vector<float>& x = st.line.fillShiftedX;
+      std::vector<float>& y = st.line.fillShiftedY;
+      x.assign(xray, xray + n), y.assign(yray, yray + n);
       for (int i = 0; i < n; ++i) x[i] += sx, y[i] += sy;
       if (dev->fillPolygon(x.data(), y.data(), n)) return;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "core/state.h"
 #include "device/primitives.h"
@@ -12,6 +11,7 @@
 #include "line/device_shapes.h"
 #include "line/pipeline.h"
 #include "line/solid_lines.h"
+#include "line/window_reach.h"
 
 namespace miralt::detail {
 
@@ -24,18 +24,17 @@ using Polygon = std::array<float, kMaxPartPoints>;
 // current pattern is set aside meanwhile.
 void fillPart(const Polygon& x, const Polygon& y, int n, float shiftX, float shiftY) {
   LineState& l = state().line;
-  const Box window{static_cast<float>(l.clipXmin) - shiftX, static_cast<float>(l.clipYmin) - shiftY,
-                   static_cast<float>(l.clipXmax) - shiftX, static_cast<float>(l.clipYmax) - shiftY};
+  const Box window = clipBox(l).shifted(-shiftX, -shiftY);
   const float* fx = x.data();
   const float* fy = y.data();
-  std::vector<float> cutX, cutY;  // only for the few symbols on the window's edge
+  PolygonCut& cut = l.symbolCut;
   for (int i = 0; i < n; ++i) {
     if (window.contains(x[i], y[i]) && (l.circleClip == 0 || JQQCLP(x[i] + shiftX, y[i] + shiftY) == 0))
       continue;
     if (l.circleClip != 0) return;
-    clipPolygon(x.data(), y.data(), n, window, cutX, cutY);
-    if (cutX.size() < 3) return;
-    fx = cutX.data(), fy = cutY.data(), n = static_cast<int>(cutX.size());
+    clipPolygon(x.data(), y.data(), n, window, cut);
+    if (cut.x.size() < 3) return;
+    fx = cut.x.data(), fy = cut.y.data(), n = static_cast<int>(cut.x.size());
     break;
   }
   const AreaFillState pattern = l.fill;
@@ -79,15 +78,14 @@ void DSYMBL(int nsym, float x, float y) {
   const PageState& p = state().page;
   const float half = static_cast<float>(state().line.curve.symbolSize) / 2.f;
   const float cx = x + p.originShiftX, cy = y + p.originShiftY;
-  // A symbol wholly outside the window costs nothing further.
-  if (l.circleClip == 0 &&
-      (cx + half < static_cast<float>(l.clipXmin) || cx - half > static_cast<float>(l.clipXmax) ||
-       cy + half < static_cast<float>(l.clipYmin) || cy - half > static_cast<float>(l.clipYmax)))
-    return;
+  // A symbol beyond the reach of its outlines costs nothing further.
+  const Box symbol{cx - half, cy - half, cx + half, cy + half};
+  if (!symbol.meets(reachBox(l))) return;
   const std::span<const SymbolPart> parts = symbolParts(nsym);
-  // The output's own symbols are exact one-pixel strokes: wide lines and circular windows
-  // need the pipeline.
-  if (l.width == 1 && l.circleClip == 0 && l.affineOn == 0 && dev->symbol(parts, cx, cy, half))
+  // The output's own symbols are exact one-pixel strokes, drawn whole: wide lines,
+  // circular windows and symbols not within the window need the pipeline.
+  if (l.width == 1 && l.circleClip == 0 && l.affineOn == 0 && symbol.meets(clipBox(l)) &&
+      dev->symbol(parts, cx, cy, half))
     return;
   symbolFromLines(parts, cx, cy, half);
 }

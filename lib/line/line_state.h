@@ -1,9 +1,11 @@
 #pragma once
 // Members of the state block owned by the line subsystem.
 #include <array>
+#include <vector>
 
 #include "line/area_fill_state.h"
 #include "line/curve_state.h"
+#include "line/polygon_cut.h"
 
 namespace miralt::detail {
 
@@ -60,6 +62,12 @@ struct LineState {
   // ---- Curve settings and automatic curve attributes (curve.cpp)
   CurveState curve;
   BarState bars;
+
+  // Working memory of the fills, kept so that a fill allocates only when it is larger than
+  // any before: DAREAF's cut to the drawing box and shifted copy, a symbol part's cut to
+  // the window (which then goes to DAREAF, so it has a memory of its own).
+  PolygonCut fillCut, symbolCut;
+  std::vector<float> fillShiftedX, fillShiftedY;
 };
 
 // The dash walk with its pattern, saved while something is drawn in another pattern.

@@ -4,27 +4,22 @@
 #include "device/primitives.h"
 #include "line/pipeline.h"
 #include "line/wide_lines.h"
+#include "line/window_reach.h"
 
 namespace miralt::detail {
 
 namespace {
 
-// True when every point lies beyond one side of the window widened by the reach of the
-// outlines: nothing of the polyline can reach the device.
+// True when every point lies beyond one side of the window widened by the line's reach:
+// nothing of the polyline can reach the device.
 bool beyondWindow(const LineState& l, const float* x, const float* y, int n) {
-  const float reach = outlineReach() + 1.f;
-  float xmin = static_cast<float>(l.clipXmin), xmax = static_cast<float>(l.clipXmax);
-  float ymin = static_cast<float>(l.clipYmin), ymax = static_cast<float>(l.clipYmax);
-  if (l.circleClip) {
-    xmin = l.circleX - l.circleRadius, xmax = l.circleX + l.circleRadius;
-    ymin = l.circleY - l.circleRadius, ymax = l.circleY + l.circleRadius;
-  }
+  const Box box = reachBox(l);
   bool left = true, right = true, above = true, below = true;
   for (int i = 0; i < n; ++i) {
-    left = left && x[i] < xmin - reach;
-    right = right && x[i] > xmax + reach;
-    above = above && y[i] < ymin - reach;
-    below = below && y[i] > ymax + reach;
+    left = left && x[i] < box.xmin;
+    right = right && x[i] > box.xmax;
+    above = above && y[i] < box.ymin;
+    below = below && y[i] > box.ymax;
   }
   return left || right || above || below;
 }

@@ -14,6 +14,7 @@
 #include "line/area_fill.h"
 #include "line/geometry.h"
 #include "line/pipeline.h"
+#include "line/window_reach.h"
 
 namespace miralt::detail {
 
@@ -27,11 +28,13 @@ constexpr float kOutlineStep = 1.5f;  // between neighbouring outlines, in units
 constexpr int kMostOutlines = 64;
 constexpr int kMostArcPoints = 1024;  // of a filled round end
 
-// Whether the disc around (x, y) of radius r misses the rectangular window.
+// Whether the disc around (x, y) of radius r misses the rectangular window; a circular
+// window leaves every arc to its clipper.
 bool discMissesWindow(const LineState& l, float x, float y, float r) {
   if (l.circleClip) return false;
-  const float dx = std::fmax(std::fmax(static_cast<float>(l.clipXmin) - x, x - static_cast<float>(l.clipXmax)), 0.f);
-  const float dy = std::fmax(std::fmax(static_cast<float>(l.clipYmin) - y, y - static_cast<float>(l.clipYmax)), 0.f);
+  const Box w = clipBox(l);
+  const float dx = std::fmax(std::fmax(w.xmin - x, x - w.xmax), 0.f);
+  const float dy = std::fmax(std::fmax(w.ymin - y, y - w.ymax), 0.f);
   return std::hypot(dx, dy) > r + 1.f;
 }
 
@@ -71,8 +74,8 @@ class CoreHatch {
   // A convex piece of the line.
   void add(const float* x, const float* y, int n) {
     if (rows_.empty()) return;
-    clipPolygon(x, y, n, box_, cutX_, cutY_, scratch_);
-    GKWFA(static_cast<int>(cutX_.size()), cutX_.data(), cutY_.data(), spacing_,
+    clipPolygon(x, y, n, box_, cut_);
+    GKWFA(static_cast<int>(cut_.x.size()), cut_.x.data(), cut_.y.data(), spacing_,
           [this](const float* x2, const float* y2) { insert(x2[0], x2[1], y2[0]); });
   }
 
@@ -127,17 +130,15 @@ class CoreHatch {
   float spacing_ = 1.f;
   double firstRow_ = 0.0;
   std::vector<std::vector<Span>> rows_;
-  std::vector<float> cutX_, cutY_;
-  PolygonScratch scratch_;
+  PolygonCut cut_;
 };
 
 // The inside of a wide line: convex pieces cut to the window and handed to the output's
 // polygon fill, or hatched as one region where the output has none.
 class CoreFill {
  public:
-  explicit CoreFill(const LineState& l)
-      : window_{static_cast<float>(l.clipXmin), static_cast<float>(l.clipYmin),
-                static_cast<float>(l.clipXmax), static_cast<float>(l.clipYmax)} {}
+  // Pieces are cut exactly to the window: the output's fill does not clip everywhere.
+  explicit CoreFill(const LineState& l) : window_(clipBox(l)) {}
 
   void add(float px, float py) { x_.push_back(px), y_.push_back(py); }
   // Fills the points added since the last piece.
@@ -147,8 +148,8 @@ class CoreFill {
       const float* py = y_.data();
       int n = static_cast<int>(x_.size());
       if (!inside()) {
-        clipPolygon(px, py, n, window_, cutX_, cutY_, scratch_);
-        px = cutX_.data(), py = cutY_.data(), n = static_cast<int>(cutX_.size());
+        clipPolygon(px, py, n, window_, cut_);
+        px = cut_.x.data(), py = cut_.y.data(), n = static_cast<int>(cut_.x.size());
       }
       if (n >= 3 && !hatch_) {
         Device* device = state().device.device.get();
@@ -174,8 +175,8 @@ class CoreFill {
     return true;
   }
   Box window_;
-  std::vector<float> x_, y_, cutX_, cutY_;
-  PolygonScratch scratch_;
+  std::vector<float> x_, y_;
+  PolygonCut cut_;
   std::optional<CoreHatch> hatch_;
 };
 
@@ -286,12 +287,8 @@ struct Outline {
   // The farthest that any point of the clipping window lies from a segment: outlines
   // further out than that cover nothing of the window that nearer ones left bare.
   float windowReach(const LineState& l) const {
-    float xs[2] = {static_cast<float>(l.clipXmin), static_cast<float>(l.clipXmax)};
-    float ys[2] = {static_cast<float>(l.clipYmin), static_cast<float>(l.clipYmax)};
-    if (l.circleClip) {
-      xs[0] = l.circleX - l.circleRadius, xs[1] = l.circleX + l.circleRadius;
-      ys[0] = l.circleY - l.circleRadius, ys[1] = l.circleY + l.circleRadius;
-    }
+    const Box w = clipBox(l);
+    const float xs[2] = {w.xmin, w.xmax}, ys[2] = {w.ymin, w.ymax};
     float reach = 0.f;
     for (int s = 0; s < segments(); ++s) {
       const float dx = x[s + 1] - x[s], dy = y[s + 1] - y[s];
@@ -398,28 +395,6 @@ void QQLCAP(float x, float y, float r, float a, float& xout, float& yout) {
     CLIP2D(xout, yout, px, py);
     xout = px, yout = py;
   }
-}
-
-namespace {
-
-int outlinePixels(const LineState& l) {
-  return static_cast<int>(static_cast<float>(l.width) * l.resolution + 0.5f);
-}
-
-float pixelSize() {
-  Device* device = state().device.device.get();
-  return device && device->raster() && state().device.scale > 0.f ? 1.f / state().device.scale
-                                                                  : 0.f;
-}
-
-}  // namespace
-
-float outlineReach() {
-  const LineState& l = state().line;
-  const int m = outlinePixels(l);
-  if (m <= 1) return 0.f;
-  const float halfWidth = static_cast<float>(m) * 0.5f / l.resolution;
-  return halfWidth * std::fmax(1.f, 2.f * l.mitreLimit) + pixelSize();
 }
 
 void strokeOutlines(const float* x, const float* y, int n, bool startJoined, bool endJoined) {

@@ -9,10 +9,6 @@ namespace miralt::detail {
 // without a notch.
 void strokeOutlines(const float* x, const float* y, int n, bool startJoined, bool endJoined);
 
-// How far the software outlines of the current line stray from its centre line at most
-// (mitred corners included), in plot units; 0 for a thin line.
-float outlineReach();
-
 // Round cap around (x, y) with radius r for the direction a (radians, y upwards): a half
 // circle from the left of the direction through its front to its right, connected with
 // CLIP2D from (xout, yout); the last point comes back in xout, yout. Radii below 3 arc

@@ -204,5 +204,43 @@ TEST_F(BarGeometryTest, HorizontalBarsAndBarsCutByTheAxisSystem) {
             " <<<< Warning   2: Incorrect parameter in BARS!\n");
 }
 
+// A bar just beyond the window (from 2359 to 2379, the window ends at 2348) shows what of
+// its outline reaches into the window; its fill stays outside.
+TEST_F(BarGeometryTest, OutlinesOfBarsJustOutsideTheWindowReachIntoIt) {
+  axes();
+  device->fillsPolygons = true;
+  SHDPAT(16);
+  BARWTH(0.1f);
+  const float pos[] = {10.1f}, from[] = {0.f}, to[] = {0.5f};
+  for (const int width : {31, 1}) {
+    SCOPED_TRACE(width);
+    device->points.clear();
+    LINWID(width);
+    printed([&] { BARS(pos, from, to, 1); });
+    EXPECT_EQ(!device->points.empty(), width == 31);
+    for (const DevicePoint& p : device->points) EXPECT_LE(p.x, 2348.001f);
+    EXPECT_TRUE(device->polygons.empty());
+  }
+}
+
+// In a circular window the fills are cut to the circle's box, not left to run over the page.
+TEST_F(BarGeometryTest, FillsInACircularWindowStayWithinItsBox) {
+  CLPCIR(1350, 850, 200);
+  CLPMOD("CIRCLE");
+  axes();
+  device->fillsPolygons = true;
+  SHDPAT(16);
+  const float pos[] = {5.f}, from[] = {-1.f}, to[] = {1.f};
+  BARWTH(4.f);
+  printed([&] { BARS(pos, from, to, 1); });
+  ASSERT_EQ(device->polygons.size(), 1u);
+  for (const DevicePoint& p : device->polygons[0]) {
+    EXPECT_GE(p.x, 1150.f - 0.01f);
+    EXPECT_LE(p.x, 1550.f + 0.01f);
+    EXPECT_GE(p.y, 650.f - 0.01f);
+    EXPECT_LE(p.y, 1050.f + 0.01f);
+  }
+}
+
 }  // namespace
 }  // namespace miralt::testing

@@ -86,6 +86,27 @@ TEST_F(SymbolTest, CurveSymbolsAreClippedToTheAxisSystem) {
   EXPECT_EQ(l.clipXmax, detail::state().page.nxp);  // the page window again
 }
 
+// The outlines of a wide symbol reach half the width beyond its box: a symbol just outside
+// the window shows what of them lies within it.
+TEST_F(SymbolTest, WideSymbolsJustOutsideTheWindowShowTheirOutlinesInIt) {
+  detail::state().line.clipXmax = 1000;
+  SYMSIZ(20);
+  struct Case {
+    int width, x;  // the symbol's left edge lies at x - 10
+    bool shows;
+  };
+  const Case cases[] = {{9, 1013, true}, {9, 1016, false}, {1, 1009, true}, {1, 1011, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " at " + std::to_string(c.x));
+    device->points.clear();
+    LINWID(c.width);
+    SYMBOL(0, c.x, 500);
+    detail::QQSTRK();
+    EXPECT_EQ(!device->points.empty(), c.shows);
+    for (const DevicePoint& p : device->points) EXPECT_LE(p.x, 1000.001f);
+  }
+}
+
 // The raster output draws symbols itself: symmetric about the point's pixel.
 using SymbolRasterTest = LibraryTest;
 

@@ -1,0 +1,56 @@
+#include "line/window_reach.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/state.h"
+#include "device/device.h"
+#include "device/outputs.h"
+
+namespace miralt::detail {
+
+namespace {
+
+// Beyond the reach: the clipper's tolerance and the rounding of plot units.
+constexpr float kMargin = 2.f;
+
+// A pixel in plot units on an output of pixels, asked of its descriptor: the device's
+// raster() would settle a smooth painter in the middle of a path.
+float outputPixel() {
+  const DeviceState& d = state().device;
+  const bool pixels = d.output && (d.output->kind == OutputKind::Window ||
+                                   d.output->kind == OutputKind::Raster);
+  return pixels && d.scale > 0.f ? 1.f / d.scale : 0.f;
+}
+
+}  // namespace
+
+Box clipBox(const LineState& l) {
+  if (l.circleClip)
+    return {l.circleX - l.circleRadius, l.circleY - l.circleRadius, l.circleX + l.circleRadius,
+            l.circleY + l.circleRadius};
+  return {static_cast<float>(l.clipXmin), static_cast<float>(l.clipYmin),
+          static_cast<float>(l.clipXmax), static_cast<float>(l.clipYmax)};
+}
+
+int outlinePixels(const LineState& l) {
+  return static_cast<int>(static_cast<float>(l.width) * l.resolution + 0.5f);
+}
+
+float pixelSize() {
+  const DeviceState& d = state().device;
+  return d.device && d.device->raster() && d.scale > 0.f ? 1.f / d.scale : 0.f;
+}
+
+float lineReach(const LineState& l) {
+  // The software outlines round the width to whole pixels; an output that draws widths
+  // itself takes it as given. A mitre reaches out to the mitre limit times the width (the
+  // limit is 1 or more, so this covers the corners of square caps too).
+  const float outlines = static_cast<float>(std::max(outlinePixels(l), 1)) / l.resolution;
+  const float width = std::fmax(outlines, static_cast<float>(std::abs(l.width)));
+  return width * l.mitreLimit + outputPixel();
+}
+
+Box reachBox(const LineState& l) { return clipBox(l).widened(lineReach(l) + kMargin); }
+
+}  // namespace miralt::detail
