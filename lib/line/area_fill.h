@@ -31,6 +31,15 @@ void GKSORT(const float* values, int n, int* order);
 // the box it covers the same points with the same winding. Fewer than 3 points when nothing
 // is left. The points must not lie in the cut's own memory.
 void clipPolygon(const float* xray, const float* yray, int n, const Box& box, PolygonCut& cut);
+// A circle in plot coordinates.
+struct Disc {
+  float x, y, r;
+};
+// The convex polygon of n points cut to the disc into cut.x, cut.y: the circle's arcs
+// become chords lying at most sag inside it. Fewer than 3 points when nothing is left or
+// the polygon has no area.
+void clipConvexToDisc(const float* xray, const float* yray, int n, const Disc& disc, float sag,
+                      PolygonCut& cut);
 // Turns n points about the origin by the angle with the given sine and cosine.
 void TRFRO2(float* xray, float* yray, int n, float sina, float cosa);
 

@@ -18,6 +18,27 @@ int floorMod(long long k, int period) {
   return m < 0 ? m + period : m;
 }
 
+constexpr int kMostArcPoints = 1024;  // of one arc of a polygon cut to a disc
+constexpr double kTwoPi = 6.283185307179586;
+
+// The points of a circle strictly between the angle from and from + sweep (radians, either
+// way), with chords of at most the given angle.
+void arcPoints(const Disc& d, double from, double sweep, double chord, PolygonCut& cut) {
+  const int steps = std::min(static_cast<int>(std::ceil(std::fabs(sweep) / chord)), kMostArcPoints);
+  for (int k = 1; k < steps; ++k) {
+    const double a = from + sweep * k / steps;
+    cut.x.push_back(static_cast<float>(d.x + d.r * std::cos(a)));
+    cut.y.push_back(static_cast<float>(d.y + d.r * std::sin(a)));
+  }
+}
+
+// The angle from one direction to another, turning the given way (+1 with growing angle).
+double sweepBetween(double from, double to, int turn) {
+  double sweep = turn > 0 ? to - from : from - to;
+  sweep -= kTwoPi * std::floor(sweep / kTwoPi);
+  return turn * sweep;
+}
+
 }  // namespace
 
 void GKSORT(const float* values, int n, int* order) {
@@ -52,6 +73,60 @@ void clipPolygon(const float* xray, const float* yray, int n, const Box& box, Po
   pass([&](float px, float) { return box.xmax - px; });
   pass([&](float, float py) { return py - box.ymin; });
   pass([&](float, float py) { return box.ymax - py; });
+}
+
+void clipConvexToDisc(const float* xray, const float* yray, int n, const Disc& disc, float sag,
+                      PolygonCut& cut) {
+  cut.x.clear(), cut.y.clear();
+  double area = 0.0;
+  for (int i = 0, j = n - 1; i < n; j = i++)
+    area += double{xray[j]} * yray[i] - double{xray[i]} * yray[j];
+  if (!(area != 0.0) || !(disc.r > 0.f)) return;
+  const int turn = area > 0.0 ? 1 : -1;
+  const double r = disc.r;
+  const double chord = 2.0 * std::acos(std::fmax(1.0 - sag / r, -1.0));
+  const auto inside = [&](int i) { return std::hypot(xray[i] - disc.x, yray[i] - disc.y) <= disc.r; };
+  // Walking the edges: between leaving the disc and entering it again, the cut follows the
+  // circle the way the polygon turns.
+  bool left = false, entryOpen = false;
+  double leftAt = 0.0, firstEntry = 0.0;
+  const auto push = [&](double px, double py) {
+    cut.x.push_back(static_cast<float>(px)), cut.y.push_back(static_cast<float>(py));
+  };
+  const auto cross = [&](double px, double py, bool entering) {
+    const double a = std::atan2(py - disc.y, px - disc.x);
+    if (entering && left) arcPoints(disc, leftAt, sweepBetween(leftAt, a, turn), chord, cut);
+    if (entering && !left) entryOpen = true, firstEntry = a;
+    push(px, py);
+    left = !entering, leftAt = a;
+  };
+  for (int i = 0; i < n; ++i) {
+    const int j = i + 1 == n ? 0 : i + 1;
+    const bool in1 = inside(i), in2 = inside(j);
+    if (in1) push(xray[i], yray[i]);
+    if (in1 && in2) continue;
+    // Where x(t) = (1 - t) p_i + t p_j meets the circle.
+    const double fx = double{xray[i]} - disc.x, fy = double{yray[i]} - disc.y;
+    const double dx = double{xray[j]} - xray[i], dy = double{yray[j]} - yray[i];
+    const double a = dx * dx + dy * dy, b = fx * dx + fy * dy, c = fx * fx + fy * fy - r * r;
+    const double q = b * b - a * c;
+    if (!(a > 0.0) || (!in1 && !in2 && !(q > 0.0))) continue;
+    const double root = std::sqrt(std::fmax(q, 0.0));
+    const double t1 = std::clamp((-b - root) / a, 0.0, 1.0), t2 = std::clamp((-b + root) / a, 0.0, 1.0);
+    if (!in1 && !in2 && !(t1 > 0.0 && t2 < 1.0)) continue;
+    if (!in1) cross(xray[i] + t1 * dx, yray[i] + t1 * dy, true);
+    if (!in2) cross(xray[i] + t2 * dx, yray[i] + t2 * dy, false);
+  }
+  if (left && entryOpen) arcPoints(disc, leftAt, sweepBetween(leftAt, firstEntry, turn), chord, cut);
+  if (!cut.x.empty()) return;
+  // Nothing of the outline within the disc: the polygon misses it or holds it whole.
+  for (int i = 0, j = n - 1; i < n; j = i++) {
+    const double side = (double{xray[i]} - xray[j]) * (double{disc.y} - yray[j]) -
+                        (double{yray[i]} - yray[j]) * (double{disc.x} - xray[j]);
+    if (side * turn < 0.0) return;
+  }
+  push(disc.x + r, disc.y);
+  arcPoints(disc, 0.0, turn * kTwoPi, chord, cut);
 }
 
 void TRFRO2(float* xray, float* yray, int n, float sina, float cosa) {

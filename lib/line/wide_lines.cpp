@@ -28,14 +28,13 @@ constexpr float kOutlineStep = 1.5f;  // between neighbouring outlines, in units
 constexpr int kMostOutlines = 64;
 constexpr int kMostArcPoints = 1024;  // of a filled round end
 
-// Whether the disc around (x, y) of radius r misses the rectangular window; a circular
-// window leaves every arc to its clipper.
-bool discMissesWindow(const LineState& l, float x, float y, float r) {
-  if (l.circleClip) return false;
+// How far (x, y) lies outside the window: from its rectangle, or from its circle.
+float distanceBeyondWindow(const LineState& l, float x, float y) {
+  if (l.circleClip) return std::hypot(x - l.circleX, y - l.circleY) - l.circleRadius;
   const Box w = clipBox(l);
   const float dx = std::fmax(std::fmax(w.xmin - x, x - w.xmax), 0.f);
   const float dy = std::fmax(std::fmax(w.ymin - y, y - w.ymax), 0.f);
-  return std::hypot(dx, dy) > r + 1.f;
+  return std::hypot(dx, dy);
 }
 
 // A chain of clipped pieces: each piece starts where the previous one ended.
@@ -137,8 +136,17 @@ class CoreHatch {
 // polygon fill, or hatched as one region where the output has none.
 class CoreFill {
  public:
-  // Pieces are cut exactly to the window: the output's fill does not clip everywhere.
-  explicit CoreFill(const LineState& l) : window_(clipBox(l)) {}
+  // Pieces are cut exactly to the window: the output's fill does not clip everywhere. A
+  // circular window cuts them to its box on the page, then to the circle for the fill;
+  // hatch lines meet the circle in the clipper.
+  explicit CoreFill(const LineState& l) : window_(clipBox(l)) {
+    if (!l.circleClip) return;
+    const PageState& p = state().page;
+    window_ = {std::fmax(window_.xmin, 0.f), std::fmax(window_.ymin, 0.f),
+               std::fmin(window_.xmax, static_cast<float>(p.nxp)),
+               std::fmin(window_.ymax, static_cast<float>(p.nyp))};
+    circle_ = Disc{l.circleX, l.circleY, l.circleRadius};
+  }
 
   void add(float px, float py) { x_.push_back(px), y_.push_back(py); }
   // Fills the points added since the last piece.
@@ -151,10 +159,7 @@ class CoreFill {
         clipPolygon(px, py, n, window_, cut_);
         px = cut_.x.data(), py = cut_.y.data(), n = static_cast<int>(cut_.x.size());
       }
-      if (n >= 3 && !hatch_) {
-        Device* device = state().device.device.get();
-        if (!device || !device->fillPolygon(px, py, n)) hatch_.emplace(window_);
-      }
+      if (n >= 3 && !hatch_) fill(px, py, n);
       if (n >= 3 && hatch_) hatch_->add(px, py, n);
     }
     x_.clear(), y_.clear();
@@ -169,14 +174,33 @@ class CoreFill {
   }
 
  private:
+  // Arcs of the circle become chords this far inside it at most: within the clipper's
+  // tolerance, so the fill ends where the clipped outlines do.
+  static constexpr float kCircleSag = 0.1f;
+
+  void fill(const float* px, const float* py, int n) {
+    if (circle_ && !insideCircle(px, py, n)) {
+      clipConvexToDisc(px, py, n, *circle_, kCircleSag, discCut_);
+      if (discCut_.x.size() < 3) return;
+      px = discCut_.x.data(), py = discCut_.y.data(), n = static_cast<int>(discCut_.x.size());
+    }
+    Device* device = state().device.device.get();
+    if (!device || !device->fillPolygon(px, py, n)) hatch_.emplace(window_);
+  }
   bool inside() const {
     for (std::size_t i = 0; i < x_.size(); ++i)
       if (!window_.contains(x_[i], y_[i])) return false;
     return true;
   }
+  bool insideCircle(const float* px, const float* py, int n) const {
+    for (int i = 0; i < n; ++i)
+      if (std::hypot(px[i] - circle_->x, py[i] - circle_->y) > circle_->r) return false;
+    return true;
+  }
   Box window_;
+  std::optional<Disc> circle_;
   std::vector<float> x_, y_;
-  PolygonCut cut_;
+  PolygonCut cut_, discCut_;
   std::optional<CoreHatch> hatch_;
 };
 
@@ -384,16 +408,28 @@ struct Outline {
 void QQLCAP(float x, float y, float r, float a, float& xout, float& yout) {
   const int n = static_cast<int>(r * kPi / 2.5f);
   if (n < 3) return;
-  if (discMissesWindow(state().line, x, y, r)) {  // every arc step would be clipped away
-    const float t = a + kPi / 2 - static_cast<float>(n) * kPi / static_cast<float>(n + 1);
-    xout = x + r * std::cos(t), yout = y - r * std::sin(t);
+  const LineState& l = state().line;
+  const auto arcPoint = [&](int k, float& px, float& py) {
+    const float t = a + kPi / 2 - static_cast<float>(k) * kPi / static_cast<float>(n + 1);
+    px = x + r * std::cos(t), py = y - r * std::sin(t);
+  };
+  // Arc points farther from the window than the arc between them are stepped over: the
+  // clipper would draw nothing of their chords.
+  const float arcStep = r * kPi / static_cast<float>(n + 1);
+  if (distanceBeyondWindow(l, x, y) > r + 1.f) {
+    arcPoint(n, xout, yout);
     return;
   }
   for (int k = 1; k <= n; ++k) {
-    const float t = a + kPi / 2 - static_cast<float>(k) * kPi / static_cast<float>(n + 1);
-    const float px = x + r * std::cos(t), py = y - r * std::sin(t);
+    float px, py;
+    arcPoint(k, px, py);
     CLIP2D(xout, yout, px, py);
     xout = px, yout = py;
+    const float hidden = (distanceBeyondWindow(l, px, py) - 1.f) / arcStep;
+    if (hidden >= 2.f) {
+      k = static_cast<int>(std::fmin(k + double{hidden}, n));
+      arcPoint(k, xout, yout);
+    }
   }
 }
 
@@ -436,7 +472,7 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
   const float last = std::fmin(o.halfWidth, o.windowReach(l) + step);
   int first = 1;
   const float outlines = std::ceil(o.halfWidth / step);
-  if (outlines > static_cast<float>(kMostOutlines) && !l.circleClip) {
+  if (outlines > static_cast<float>(kMostOutlines)) {
     const int inner = static_cast<int>(outlines) - 1;  // the outermost two stay outlines
     if (o.fillCore(step * static_cast<float>(inner), l, o.outlinePieces(step, last))) first = inner;
   }

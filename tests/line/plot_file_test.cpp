@@ -1,7 +1,10 @@
 // Lines through the whole library onto real outputs.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <filesystem>
 #include <vector>
 
@@ -104,99 +107,179 @@ TEST_F(PlotFileTest, WideLinesOnARasterAreAsWideAsAskedAndKeepTheirCaps) {
   miralt::testing::printed(MIRFIN);  // the protocol stays off the test output
 }
 
-// A corner, a sharp turn and both ends on the page, and a dot, in the current width. A
-// circular window holding the page keeps every outline of a very wide line.
-void drawWideShapes(bool circle) {
-  detail::LineState& l = detail::state().line;
-  l.circleClip = circle ? 1 : 0;
-  l.circleX = 1500.f, l.circleY = 1000.f, l.circleRadius = 5000.f;
-  detail::QQMOVE(300.f, 500.f);
-  detail::QQDRAW(1400.f, 700.f);
-  detail::QQDRAW(1500.f, 1600.f);
-  detail::QQDRAW(2600.f, 900.f);
-  detail::QQSTRK();
-  detail::QQMOVE(400.f, 1900.f);
-  detail::QQDRAW(400.f, 1900.f);
-  detail::QQSTRK();
-  l.circleClip = 0;
+// A corner, a sharp turn and both ends on the page, and a dot, in the current width and
+// window.
+struct WideShapes {
+  static constexpr float kCorners[4][2] = {{300.f, 500.f}, {1400.f, 700.f}, {1500.f, 1600.f}, {2600.f, 900.f}};
+  static constexpr float kDot[2] = {400.f, 1900.f};
+  bool circle;  // else the page's window
+  static constexpr float kCircleX = 1500.f, kCircleY = 1000.f, kCircleRadius = 700.f;
+
+  void draw() const {
+    detail::LineState& l = detail::state().line;
+    l.circleClip = circle ? 1 : 0;
+    l.circleX = kCircleX, l.circleY = kCircleY, l.circleRadius = kCircleRadius;
+    detail::QQMOVE(kCorners[0][0], kCorners[0][1]);
+    for (int i = 1; i < 4; ++i) detail::QQDRAW(kCorners[i][0], kCorners[i][1]);
+    detail::QQSTRK();
+    detail::QQMOVE(kDot[0], kDot[1]);
+    detail::QQDRAW(kDot[0], kDot[1]);
+    detail::QQSTRK();
+    l.circleClip = 0;
+  }
+
+  // How far (x, y) lies outside the shapes as geometry would draw them (negative inside):
+  // each segment is its band cut by the bisectors of its joins (mitres: every turn here is
+  // within the mitre limit) or by its end, butt, round or square; the dot of a butt line
+  // is a stroke along x.
+  float beyond(float x, float y, float d, int cap) const {
+    float v = std::numeric_limits<float>::infinity();
+    const auto unit = [](float ax, float ay) {
+      const float n = std::hypot(ax, ay);
+      return std::array<float, 2>{ax / n, ay / n};
+    };
+    for (int s = 0; s < 3; ++s) {
+      const float* a = kCorners[s];
+      const float* b = kCorners[s + 1];
+      const auto u = unit(b[0] - a[0], b[1] - a[1]);
+      float piece = std::fabs(-u[1] * (x - a[0]) + u[0] * (y - a[1])) - d;
+      const float endExtra = cap == 2 ? d : 0.f;
+      if (s == 0) {
+        piece = std::fmax(piece, -(u[0] * (x - a[0]) + u[1] * (y - a[1])) - endExtra);
+      } else {
+        const auto in = unit(a[0] - kCorners[s - 1][0], a[1] - kCorners[s - 1][1]);
+        const auto bis = unit(in[0] + u[0], in[1] + u[1]);
+        piece = std::fmax(piece, -(bis[0] * (x - a[0]) + bis[1] * (y - a[1])));
+      }
+      if (s == 2) {
+        piece = std::fmax(piece, u[0] * (x - b[0]) + u[1] * (y - b[1]) - endExtra);
+      } else {
+        const auto out = unit(kCorners[s + 2][0] - b[0], kCorners[s + 2][1] - b[1]);
+        const auto bis = unit(u[0] + out[0], u[1] + out[1]);
+        piece = std::fmax(piece, bis[0] * (x - b[0]) + bis[1] * (y - b[1]));
+      }
+      v = std::fmin(v, piece);
+    }
+    const float dx = std::fabs(x - kDot[0]), dy = std::fabs(y - kDot[1]);
+    if (cap == 1) {
+      for (int i : {0, 3}) v = std::fmin(v, std::hypot(x - kCorners[i][0], y - kCorners[i][1]) - d);
+      v = std::fmin(v, std::hypot(dx, dy) - d);
+    } else {
+      v = std::fmin(v, std::fmax(dx - d, dy - (cap == 2 ? d : 0.f)));
+    }
+    if (circle) v = std::fmax(v, std::hypot(x - kCircleX, y - kCircleY) - kCircleRadius);
+    return v;
+  }
+};
+
+// Half the width of the software outlines of the current line, in plot units.
+float outlineHalfWidth() {
+  const detail::LineState& l = detail::state().line;
+  return static_cast<float>(static_cast<int>(static_cast<float>(l.width) * l.resolution + 0.5f)) *
+         0.5f / l.resolution;
 }
 
-// A line needing more outlines than the output should draw is filled inside its outermost
-// outlines. A circular window containing the page keeps every outline, so the two ways
-// are drawn side by side: the same pixels but for a few along the edges and the
-// outlines' pinholes.
-TEST_F(PlotFileTest, VeryWideLinesAreFilledAndLookTheSame) {
+// Where a drawing differs from the geometry: points well inside left bare, points well
+// outside covered.
+struct Mismatch {
+  long long inside = 0, bare = 0, stray = 0;
+  void add(float beyond, float tolerance, bool drawn) {
+    inside += beyond < 0.f;
+    bare += beyond < -tolerance && !drawn;
+    stray += beyond > tolerance && drawn;
+  }
+};
+
+// Each way of drawing a wide line in each window: 60 outlines a side, every one drawn, and
+// 133, filled or hatched inside the outermost two.
+struct WideCase {
+  int width;
+  bool circle;
+  int cap;
+  std::string name() const {
+    return std::to_string(width) + (circle ? " in the circle" : " on the page") + ", cap " +
+           std::to_string(cap);
+  }
+};
+
+std::vector<WideCase> wideCases() {
+  std::vector<WideCase> cases;
+  for (int width : {180, 400})
+    for (bool circle : {false, true})
+      for (int cap : {0, 1, 2}) cases.push_back({width, circle, cap});
+  return cases;
+}
+
+// Wide lines are held to their geometry in a window holding the page and in a circle
+// cutting through them: on a raster every pixel more than 1.5 pixels inside is lit, and
+// none that far outside. Every outline leaves a few pinholes where neighbouring outlines
+// fan out (mitre tips, square corners, the circle's edge: the circle drawn that way left
+// about 170); the filled inside leaves none.
+TEST_F(PlotFileTest, WideLinesOnARasterCoverTheirShape) {
   METAFL("VIRT");
   MIRINI();
-  detail::LineState& l = detail::state().line;
   const detail::RasterBuffer& r = *detail::state().device.device->raster();
-  const auto lit = [&r] { return miralt::testing::litPixels(r); };
-  LINWID(400);  // 133 outlines each side
-  for (int cap : {0, 1, 2}) {
-    l.capMode = cap;
+  const float s = detail::state().device.scale;
+  for (const WideCase& c : wideCases()) {
+    LINWID(c.width);
+    detail::state().line.capMode = c.cap;
     ERASE();
-    drawWideShapes(false);
-    const std::vector<bool> filled = lit();
-    ERASE();
-    drawWideShapes(true);
-    const std::vector<bool> outlined = lit();
-    long long both = 0, missing = 0, added = 0;
-    for (std::size_t i = 0; i < filled.size(); ++i) {
-      both += filled[i] && outlined[i];
-      missing += outlined[i] && !filled[i];
-      added += filled[i] && !outlined[i];  // mostly pinholes of the outlines at ends and joins
+    const WideShapes shapes{c.circle};
+    shapes.draw();
+    const float d = outlineHalfWidth();
+    Mismatch m;
+    for (int py = 0; py < r.height(); ++py) {
+      for (int px = 0; px < r.width(); ++px) {
+        const float beyond = shapes.beyond(static_cast<float>(px) / s, static_cast<float>(py) / s, d, c.cap);
+        m.add(beyond * s, 1.5f, r.qqvrpx(px, py, 0) != 0);
+      }
     }
-    EXPECT_GT(both, 100000) << cap;
-    EXPECT_LT(missing, both / 500) << cap << ": " << missing << " of " << both;
-    EXPECT_LT(added, both / 50) << cap << ": " << added << " of " << both;
+    EXPECT_GT(m.inside, 20000) << c.name();
+    EXPECT_LE(m.bare, c.width < 200 ? 200 : 0) << c.name();
+    EXPECT_EQ(m.stray, 0) << c.name();
   }
   miralt::testing::printed(MIRFIN);
 }
 
-// Where the output has no polygon fill, the inside of such a line is hatched as one region
-// (lines 2 units apart, each drawn once) instead of by every outline. Drawn both ways on
-// the plotter and read back onto cells of 2 x 2 units: the same cells but for a few along
-// the edges.
-TEST_F(PlotFileTest, VeryWideLinesAreHatchedWhereTheOutputCannotFill) {
+// Where the output has no polygon fill, the inside of a very wide line is hatched as one
+// region (lines 2 units apart, each drawn once) instead of by every outline. Read back
+// from the plotter onto cells of 2 x 2 units: every cell more than a cell inside the
+// geometry is drawn on, none that far outside.
+TEST_F(PlotFileTest, WideLinesOnAPlotterCoverTheirShape) {
   constexpr int kCell = 2, kColumns = 2970 / kCell + 1, kRows = 2100 / kCell + 1;
-  const auto plot = [](int cap, bool circle) {
+  for (const WideCase& c : wideCases()) {
     METAFL("HPA4");
     SETFIL("wide.hpg");
     FILMOD("DELETE");
     MIRINI();
-    LINWID(400);  // 133 outlines each side
-    detail::state().line.capMode = cap;
-    drawWideShapes(circle);
+    LINWID(c.width);
+    detail::state().line.capMode = c.cap;
+    const WideShapes shapes{c.circle};
+    shapes.draw();
+    const float d = outlineHalfWidth();
     miralt::testing::printed(MIRFIN);
-    return miralt::testing::readHpglSegments(miralt::testing::readFile("wide.hpg"));
-  };
-  const auto cells = [&](const std::vector<miralt::testing::Segment>& segments) {
-    std::vector<bool> lit(static_cast<std::size_t>(kColumns) * kRows);
-    for (const miralt::testing::Segment& g : segments) {
+    std::vector<bool> drawn(static_cast<std::size_t>(kColumns) * kRows);
+    for (const miralt::testing::Segment& g :
+         miralt::testing::readHpglSegments(miralt::testing::readFile("wide.hpg"))) {
       const int steps = static_cast<int>(2.f * std::hypot(g.x2 - g.x1, g.y2 - g.y1)) + 1;
       for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         const int cx = static_cast<int>((g.x1 + t * (g.x2 - g.x1)) / kCell + 0.5f);
         const int cy = static_cast<int>((g.y1 + t * (g.y2 - g.y1)) / kCell + 0.5f);
         if (cx >= 0 && cx < kColumns && cy >= 0 && cy < kRows)
-          lit[static_cast<std::size_t>(cy) * kColumns + static_cast<std::size_t>(cx)] = true;
+          drawn[static_cast<std::size_t>(cy) * kColumns + static_cast<std::size_t>(cx)] = true;
       }
     }
-    return lit;
-  };
-  for (int cap : {0, 1, 2}) {
-    const std::vector<miralt::testing::Segment> outlined = plot(cap, true),
-                                                hatched = plot(cap, false);
-    const std::vector<bool> a = cells(outlined), b = cells(hatched);
-    long long both = 0, missing = 0, added = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      both += a[i] && b[i];
-      missing += a[i] && !b[i];
-      added += b[i] && !a[i];
+    Mismatch m;
+    for (int cy = 0; cy < kRows; ++cy) {
+      for (int cx = 0; cx < kColumns; ++cx) {
+        m.add(shapes.beyond(static_cast<float>(cx * kCell), static_cast<float>(cy * kCell), d, c.cap),
+              kCell, drawn[static_cast<std::size_t>(cy) * kColumns + static_cast<std::size_t>(cx)]);
+      }
     }
-    EXPECT_GT(both, 100000) << cap;
-    EXPECT_LT(missing, both / 1000) << cap << ": " << missing << " of " << both;
-    EXPECT_LT(added, both / 1000) << cap << ": " << added << " of " << both;
+    EXPECT_GT(m.inside, 80000) << c.name();
+    EXPECT_EQ(m.bare, 0) << c.name();
+    EXPECT_EQ(m.stray, 0) << c.name();
   }
 }
 

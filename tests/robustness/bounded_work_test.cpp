@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -41,6 +42,24 @@ struct Case {
   const char* name;
   std::function<void()> program;
 };
+
+// A plot on one output whose file must stay small.
+struct Program {
+  const char* output;
+  std::function<void()> body;
+};
+
+// Runs the program in a child with the time limit; it must end cleanly with a plot file
+// smaller than the given size.
+void expectSmallPlot(const Program& p, std::uintmax_t most) {
+  const testing::ChildOutcome outcome =
+      testing::runInChild(kSeconds, [&p] { plot(p.output, p.body); }, "console.txt");
+  EXPECT_TRUE(outcome.clean()) << p.output << ": " << outcome.describe();
+  std::error_code ec;
+  EXPECT_LT(std::filesystem::file_size("plot", ec), most) << p.output;
+  EXPECT_FALSE(ec) << p.output;
+  std::filesystem::remove("plot", ec);
+}
 
 TEST_F(BoundedWorkTest, ExtremeArgumentsFinishInTime) {
   const Case cases[] = {
@@ -145,24 +164,39 @@ TEST_F(BoundedWorkTest, WideHatchesAndCoveringBarsWriteLittle) {
     for (std::size_t i = 0; i < x.size(); ++i) x[i] = static_cast<float>(i % 97) / 9.7f;
     BARS(x.data(), y1.data(), y2.data(), static_cast<int>(x.size()));
   };
-  struct Program {
-    const char* output;
-    std::function<void()> body;
-  };
   const Program programs[] = {{"EPS", wideHatch},      {"PDF", wideHatch},
                               {"SVG", wideHatch},      {"PNG", wideHatch},
                               {"WMF", wideHatch},      {"IPE", wideHatch},
                               {"GKSM", coveringBars},  {"POST", coveringBars},
                               {"HPGL", coveringBars}};
-  for (const Program& p : programs) {
-    const testing::ChildOutcome outcome =
-        testing::runInChild(kSeconds, [&p] { plot(p.output, p.body); }, "console.txt");
-    EXPECT_TRUE(outcome.clean()) << p.output << ": " << outcome.describe();
-    std::error_code ec;
-    EXPECT_LT(std::filesystem::file_size("plot", ec), 4u << 20) << p.output;
-    EXPECT_FALSE(ec) << p.output;
-    std::filesystem::remove("plot", ec);
-  }
+  for (const Program& p : programs) expectSmallPlot(p, 4u << 20);
+}
+
+// A circular window kept every outline of a very wide line, so the cost grew with the width:
+// a 500-point curve 15455 units wide wrote 43 MB of metafile and took seconds on PDF, bars
+// with 1358 units wide outlines wrote 12 MB of PDF.
+TEST_F(BoundedWorkTest, VeryWideLinesInACircleWriteLittle) {
+  const auto inCircle = [](int width, const std::function<void(const float*, const float*, int)>& draw) {
+    return [width, draw] {
+      axes(0.f, 10.f, 0.f, 2.f);
+      CLPMOD("CIRCLE");
+      LINWID(width);
+      std::vector<float> x(500), y(x.size());
+      for (std::size_t i = 0; i < x.size(); ++i) {  // a zigzag over the axis system
+        x[i] = static_cast<float>(i % 7) * 1.5f;
+        y[i] = static_cast<float>(i * 37 % 11) * 0.9f;
+      }
+      draw(x.data(), y.data(), static_cast<int>(x.size()));
+    };
+  };
+  const auto curve = inCircle(15455, [](const float* x, const float* y, int n) { CURVE(x, y, n); });
+  const auto bars = inCircle(1358, [](const float* x, const float* y, int n) {
+    const std::vector<float> zero(static_cast<std::size_t>(n), 0.f);
+    BARS(x, zero.data(), y, n);
+  });
+  const Program programs[] = {{"GKSM", curve}, {"PDF", curve},  {"SVG", curve},
+                              {"HPGL", curve}, {"PNG", curve}, {"PDF", bars}};
+  for (const Program& p : programs) expectSmallPlot(p, 2u << 20);
 }
 
 // A fixed field that cannot hold a coordinate must never reach the file as asterisks.
