@@ -16,6 +16,7 @@
 #include "axis/data_marks.h"
 #include "line/device_shapes.h"
 #include "line/solid_lines.h"
+#include "line/wide_lines.h"
 #include "line/window_reach.h"
 #include "miralt.h"
 
@@ -140,6 +141,8 @@ void BARS(const float* xray, const float* y1ray, const float* y2ray, int n) {
     fills.resize(filled);
     const bool asOne = fillAsOne(fills, window);
     if (asOne) fillUnion(fills, window);
+    // Fills and outlines share one colour: the outlines' wide insides can be one union.
+    const StrokeRun run;
     for (const Bar& b : bars) {
       if (!boxOf(b).meets(reach)) continue;
       if (!asOne && cutToWindow(b, window, cut) && !hiddenByOutline(cut)) fillBar(cut);

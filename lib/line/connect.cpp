@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "line/geometry.h"
 #include "line/pipeline.h"
+#include "line/wide_lines.h"
 #include "line/window_reach.h"
 
 namespace miralt::detail {
@@ -149,6 +150,7 @@ void CONNQQ(float x, float y) { connectPoints(&x, &y, 1); }
 
 void connectPoints(const float* x, const float* y, int n) {
   if (n <= 0) return;
+  const StrokeRun run;
   const PageState& p = state().page;
   LineState& l = state().line;
   const float dx = p.originShiftX, dy = p.originShiftY;

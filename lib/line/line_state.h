@@ -1,6 +1,7 @@
 #pragma once
 // Members of the state block owned by the line subsystem.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "line/area_fill_state.h"
@@ -8,6 +9,8 @@
 #include "line/polygon_cut.h"
 
 namespace miralt::detail {
+
+class CoreHatch;
 
 // Bar graphs (BARWTH, BARDIR).
 struct BarState {
@@ -35,6 +38,11 @@ struct LineState {
   int bufferCount = 0;
   int startJoined = 0;  // the buffer continues the previous one (it overflowed), no cap here
   int endJoined = 0;    // the buffer is flushed because it overflowed, no cap here
+  // A stroke run (StrokeRun): the union of its hatched wide-line insides, and whether a
+  // stroke of it has covered the whole window.
+  int strokeRun = 0;
+  int windowCovered = 0;
+  std::shared_ptr<CoreHatch> runHatch;
 
   // Clipping window, written by the axis scaling (SETCLP/SCLPAX) and at every reset.
   // Rectangle in plot coordinates, edges included with a tolerance of 0.001; with

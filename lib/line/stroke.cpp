@@ -30,6 +30,10 @@ void QQSTRK() {
   LineState& l = state().line;
   const int n = l.bufferCount;
   if (n == 0) return;
+  if (l.windowCovered) {  // the run has painted the whole window in this colour already
+    l.bufferCount = 0;
+    return;
+  }
   const float* x = l.bufferX.data();
   const float* y = l.bufferY.data();
   // A buffer wholly inside the window is never beyond it: the common case tests once.

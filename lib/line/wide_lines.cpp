@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct Pen {
   }
 };
 
+}  // namespace
+
 // The inside of a wide line on an output without a polygon fill: the union of its pieces
 // on the page, hatched as the solid pattern is there. Each hatch line is drawn once,
 // however many pieces cover it, so the cost is that of the page's rows, not of the width
@@ -68,6 +71,7 @@ class CoreHatch {
     if (!(box_.xmin < box_.xmax && box_.ymin < box_.ymax && spacing_ > 0.f)) return;
     firstRow_ = std::floor(box_.ymin / spacing_);
     rows_.resize(static_cast<std::size_t>(std::ceil(box_.ymax / spacing_) - firstRow_) + 1);
+    merged_.resize(rows_.size());
   }
 
   // A convex piece of the line.
@@ -81,20 +85,18 @@ class CoreHatch {
   // Merges the spans of every row; returns how many lines the hatch draws.
   std::size_t merge() {
     std::size_t lines = 0;
-    for (std::vector<Span>& row : rows_) {
-      std::sort(row.begin(), row.end(), [](const Span& a, const Span& b) { return a.x1 < b.x1; });
-      std::size_t kept = 0;
-      for (const Span& s : row) {
-        if (kept > 0 && s.x1 <= row[kept - 1].x2) {
-          row[kept - 1].x2 = std::fmax(row[kept - 1].x2, s.x2);
-        } else {
-          row[kept++] = s;
-        }
-      }
-      row.resize(kept);
-      lines += kept;
-    }
+    for (std::vector<Span>& row : rows_) lines += mergeRow(row);
     return lines;
+  }
+
+  // Takes in the rows of another hatch of the same window.
+  void absorb(const CoreHatch& other) {
+    for (std::size_t r = 0; r < rows_.size() && r < other.rows_.size(); ++r) {
+      std::vector<Span>& row = rows_[r];
+      row.insert(row.end(), other.rows_[r].begin(), other.rows_[r].end());
+      // Merged whenever it has doubled, the row stays as long as its union.
+      if (row.size() >= 2 * merged_[r] + 16) merged_[r] = mergeRow(row);
+    }
   }
 
   // Draws the merged rows.
@@ -113,6 +115,19 @@ class CoreHatch {
   struct Span {
     float x1, x2;
   };
+  static std::size_t mergeRow(std::vector<Span>& row) {
+    std::sort(row.begin(), row.end(), [](const Span& a, const Span& b) { return a.x1 < b.x1; });
+    std::size_t kept = 0;
+    for (const Span& s : row) {
+      if (kept > 0 && s.x1 <= row[kept - 1].x2) {
+        row[kept - 1].x2 = std::fmax(row[kept - 1].x2, s.x2);
+      } else {
+        row[kept++] = s;
+      }
+    }
+    row.resize(kept);
+    return kept;
+  }
   void insert(float x1, float x2, float y) {
     const double r = std::round(y / spacing_) - firstRow_;
     if (!(r >= 0.0 && r < static_cast<double>(rows_.size()))) return;
@@ -129,8 +144,11 @@ class CoreHatch {
   float spacing_ = 1.f;
   double firstRow_ = 0.0;
   std::vector<std::vector<Span>> rows_;
+  std::vector<std::size_t> merged_;  // the length of each row when last merged
   PolygonCut cut_;
 };
+
+namespace {
 
 // The inside of a wide line: convex pieces cut to the window and handed to the output's
 // polygon fill, or hatched as one region where the output has none.
@@ -156,6 +174,7 @@ class CoreFill {
       const float* py = y_.data();
       int n = static_cast<int>(x_.size());
       if (!inside()) {
+        covers_ = covers_ || holdsWindow();
         clipPolygon(px, py, n, window_, cut_);
         px = cut_.x.data(), py = cut_.y.data(), n = static_cast<int>(cut_.x.size());
       }
@@ -165,13 +184,23 @@ class CoreFill {
     x_.clear(), y_.clear();
   }
   // Draws the hatched inside where the output could not fill, unless it would take more
-  // lines than the given number of outline pieces: false then, nothing drawn.
+  // lines than the given number of outline pieces: false then, nothing drawn. Within a
+  // stroke run the hatch joins the run's, drawn when the run ends.
   bool finish(double outlinePieces) {
     if (!hatch_) return true;
     if (static_cast<double>(hatch_->merge()) > outlinePieces) return false;
-    hatch_->draw();
+    LineState& l = state().line;
+    if (!l.strokeRun) {
+      hatch_->draw();
+    } else if (l.runHatch) {
+      l.runHatch->absorb(*hatch_);
+    } else {
+      l.runHatch = std::make_shared<CoreHatch>(std::move(*hatch_));
+    }
     return true;
   }
+  // Whether a piece held the whole window (the box of a circle's on the page).
+  bool coversWindow() const { return covers_; }
 
  private:
   // Arcs of the circle become chords this far inside it at most: within the clipper's
@@ -192,12 +221,30 @@ class CoreFill {
       if (!window_.contains(x_[i], y_[i])) return false;
     return true;
   }
+  // Every corner of the window within the convex piece.
+  bool holdsWindow() const {
+    const std::size_t n = x_.size();
+    double area = 0.0;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++)
+      area += double{x_[j]} * y_[i] - double{x_[i]} * y_[j];
+    for (const float cx : {window_.xmin, window_.xmax}) {
+      for (const float cy : {window_.ymin, window_.ymax}) {
+        for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+          const double side = (double{x_[i]} - x_[j]) * (double{cy} - y_[j]) -
+                              (double{y_[i]} - y_[j]) * (double{cx} - x_[j]);
+          if (!(side * area >= 0.0)) return false;
+        }
+      }
+    }
+    return area != 0.0;
+  }
   bool insideCircle(const float* px, const float* py, int n) const {
     for (int i = 0; i < n; ++i)
       if (std::hypot(px[i] - circle_->x, py[i] - circle_->y) > circle_->r) return false;
     return true;
   }
   Box window_;
+  bool covers_ = false;
   std::optional<Disc> circle_;
   std::vector<float> x_, y_;
   PolygonCut cut_, discCut_;
@@ -331,7 +378,7 @@ struct Outline {
   // Fills everything within d of the line: a piece per segment, per join and per round
   // end. False when the output has no polygon fill and hatching would take more lines
   // than outlinePieces (nothing was drawn then).
-  bool fillCore(float d, const LineState& l, double outlinePieces) const {
+  bool fillCore(float d, const LineState& l, double outlinePieces, bool& coversWindow) const {
     CoreFill fill(l);
     const bool closed = this->closed();
     const int last = segments() - 1, end = points - 1;
@@ -363,7 +410,9 @@ struct Outline {
       if (startJoined || capMode == 1) roundEnd(fill, 0, 0, false, d);
       if (endJoined || capMode == 1) roundEnd(fill, end, last, true, d);
     }
-    return fill.finish(outlinePieces);
+    const bool drawn = fill.finish(outlinePieces);
+    coversWindow = drawn && fill.coversWindow();
+    return drawn;
   }
 
   // About how many pieces the outlines at step, 2 step, ... up to last draw: both sides of
@@ -474,7 +523,10 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
   const float outlines = std::ceil(o.halfWidth / step);
   if (outlines > static_cast<float>(kMostOutlines)) {
     const int inner = static_cast<int>(outlines) - 1;  // the outermost two stay outlines
-    if (o.fillCore(step * static_cast<float>(inner), l, o.outlinePieces(step, last))) first = inner;
+    bool covers = false;
+    if (o.fillCore(step * static_cast<float>(inner), l, o.outlinePieces(step, last), covers))
+      first = inner;
+    if (covers && l.strokeRun) state().line.windowCovered = 1;
   }
   // Outlines of a filled line may all lie beyond the window.
   const bool outlinesShow = first == 1 || step * static_cast<float>(first) <= last;
@@ -489,6 +541,20 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
     if (d >= last) break;
   }
   if (o.capMode == 2 && !closed) o.centreExtensions();
+}
+
+StrokeRun::StrokeRun() : outer_(state().line.strokeRun == 0) { state().line.strokeRun = 1; }
+
+StrokeRun::~StrokeRun() {
+  if (!outer_) return;
+  LineState& l = state().line;
+  if (l.runHatch) {
+    l.runHatch->merge();
+    l.runHatch->draw();
+  }
+  l.runHatch.reset();
+  l.strokeRun = 0;
+  l.windowCovered = 0;
 }
 
 }  // namespace miralt::detail

@@ -210,6 +210,23 @@ std::vector<WideCase> wideCases() {
   return cases;
 }
 
+// The cells of 2 x 2 plot units of the page that the plotter's segments pass through.
+constexpr int kCell = 2, kColumns = 2970 / kCell + 1, kRows = 2100 / kCell + 1;
+std::vector<bool> plotterCells(const std::vector<miralt::testing::Segment>& segments) {
+  std::vector<bool> lit(static_cast<std::size_t>(kColumns) * kRows);
+  for (const miralt::testing::Segment& g : segments) {
+    const int steps = static_cast<int>(2.f * std::hypot(g.x2 - g.x1, g.y2 - g.y1)) + 1;
+    for (int i = 0; i <= steps; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(steps);
+      const int cx = static_cast<int>((g.x1 + t * (g.x2 - g.x1)) / kCell + 0.5f);
+      const int cy = static_cast<int>((g.y1 + t * (g.y2 - g.y1)) / kCell + 0.5f);
+      if (cx >= 0 && cx < kColumns && cy >= 0 && cy < kRows)
+        lit[static_cast<std::size_t>(cy) * kColumns + static_cast<std::size_t>(cx)] = true;
+    }
+  }
+  return lit;
+}
+
 // Wide lines are held to their geometry in a window holding the page and in a circle
 // cutting through them: on a raster every pixel more than 1.5 pixels inside is lit, and
 // none that far outside. Every outline leaves a few pinholes where neighbouring outlines
@@ -246,7 +263,6 @@ TEST_F(PlotFileTest, WideLinesOnARasterCoverTheirShape) {
 // from the plotter onto cells of 2 x 2 units: every cell more than a cell inside the
 // geometry is drawn on, none that far outside.
 TEST_F(PlotFileTest, WideLinesOnAPlotterCoverTheirShape) {
-  constexpr int kCell = 2, kColumns = 2970 / kCell + 1, kRows = 2100 / kCell + 1;
   for (const WideCase& c : wideCases()) {
     METAFL("HPA4");
     SETFIL("wide.hpg");
@@ -258,18 +274,8 @@ TEST_F(PlotFileTest, WideLinesOnAPlotterCoverTheirShape) {
     shapes.draw();
     const float d = outlineHalfWidth();
     miralt::testing::printed(MIRFIN);
-    std::vector<bool> drawn(static_cast<std::size_t>(kColumns) * kRows);
-    for (const miralt::testing::Segment& g :
-         miralt::testing::readHpglSegments(miralt::testing::readFile("wide.hpg"))) {
-      const int steps = static_cast<int>(2.f * std::hypot(g.x2 - g.x1, g.y2 - g.y1)) + 1;
-      for (int i = 0; i <= steps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(steps);
-        const int cx = static_cast<int>((g.x1 + t * (g.x2 - g.x1)) / kCell + 0.5f);
-        const int cy = static_cast<int>((g.y1 + t * (g.y2 - g.y1)) / kCell + 0.5f);
-        if (cx >= 0 && cx < kColumns && cy >= 0 && cy < kRows)
-          drawn[static_cast<std::size_t>(cy) * kColumns + static_cast<std::size_t>(cx)] = true;
-      }
-    }
+    const std::vector<bool> drawn =
+        plotterCells(miralt::testing::readHpglSegments(miralt::testing::readFile("wide.hpg")));
     Mismatch m;
     for (int cy = 0; cy < kRows; ++cy) {
       for (int cx = 0; cx < kColumns; ++cx) {
@@ -280,6 +286,70 @@ TEST_F(PlotFileTest, WideLinesOnAPlotterCoverTheirShape) {
     EXPECT_GT(m.inside, 80000) << c.name();
     EXPECT_EQ(m.bare, 0) << c.name();
     EXPECT_EQ(m.stray, 0) << c.name();
+  }
+}
+
+// The dashes of a very wide line each hatched up to a page of rows. Drawn in one call, its
+// pieces' hatches are one union written once, and once a piece has covered the window the
+// rest shows nothing new: the plotter gets the cells it gets when each dash is drawn as a
+// line of its own (but for dash ends that the two walks round apart), and where the dashes
+// cover the window, in a fraction of the lines.
+TEST_F(PlotFileTest, DashedVeryWideLinesAreHatchedOnceACall) {
+  const float x[] = {500.f, 2500.f, 800.f}, y[] = {1800.f, 1600.f, 300.f};
+  struct Case {
+    int width, cap;
+  } cases[] = {{400, 0}, {15455, 1}};  // dashes crossing; dashes covering the page
+  const auto plot = [&](const Case& c, bool oneCall) {
+    METAFL("HPA4");
+    SETFIL("wide.hpg");
+    FILMOD("DELETE");
+    MIRINI();
+    LINWID(c.width);
+    LINTYP(7);
+    detail::LineState& l = detail::state().line;
+    l.capMode = c.cap;
+    if (oneCall) {
+      detail::STRTQQ(x[0], y[0]);
+      detail::connectPoints(x + 1, y + 1, 2);
+    } else {  // the same dashes, each a line of its own
+      const std::vector<int> dash(l.dash.begin(), l.dash.begin() + l.dashCount);
+      std::size_t element = 0;
+      float left = static_cast<float>(dash[0]);
+      bool down = true;
+      detail::QQMOVE(x[0], y[0]);
+      for (int i = 1; i < 3; ++i) {
+        const float length = std::hypot(x[i] - x[i - 1], y[i] - y[i - 1]);
+        float at = 0.f;
+        while (length - at >= left) {
+          at += left;
+          const float t = at / length;
+          const float px = x[i - 1] + t * (x[i] - x[i - 1]), py = y[i - 1] + t * (y[i] - y[i - 1]);
+          down ? detail::QQDRAW(px, py) : detail::QQMOVE(px, py);
+          down = !down;
+          element = (element + 1) % dash.size();
+          left = static_cast<float>(dash[element]);
+        }
+        down ? detail::QQDRAW(x[i], y[i]) : detail::QQMOVE(x[i], y[i]);
+        left -= length - at;
+      }
+    }
+    detail::QQSTRK();
+    miralt::testing::printed(MIRFIN);
+    return miralt::testing::readHpglSegments(miralt::testing::readFile("wide.hpg"));
+  };
+  for (const Case& c : cases) {
+    const std::vector<miralt::testing::Segment> once = plot(c, true), apart = plot(c, false);
+    const std::vector<bool> a = plotterCells(apart), b = plotterCells(once);
+    long long both = 0, missing = 0, added = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      both += a[i] && b[i];
+      missing += a[i] && !b[i];
+      added += b[i] && !a[i];
+    }
+    EXPECT_GT(both, 50000) << c.width;
+    EXPECT_LT(missing, both / 200) << c.width;
+    EXPECT_LT(added, both / 200) << c.width;
+    if (c.width > 10000) EXPECT_LT(once.size() * 20, apart.size()) << once.size();
   }
 }
 

@@ -199,6 +199,30 @@ TEST_F(BoundedWorkTest, VeryWideLinesInACircleWriteLittle) {
   for (const Program& p : programs) expectSmallPlot(p, 2u << 20);
 }
 
+// Each dash of a very wide dashed line hatched up to a page of rows on outputs without a
+// polygon fill, or wrote its own cut of the window: a 500-point curve 15455 units wide
+// wrote 620 MB of metafile, 2.2 GB in a circular window, and did not finish on PDF there.
+TEST_F(BoundedWorkTest, DashedVeryWideLinesWriteLittle) {
+  const auto dashed = [](bool circle) {
+    return [circle] {
+      axes(0.f, 10.f, 0.f, 2.f);
+      if (circle) CLPMOD("CIRCLE");
+      LINWID(15455);
+      LINTYP(2);
+      std::vector<float> x(500), y(x.size());
+      for (std::size_t i = 0; i < x.size(); ++i) {  // a zigzag over the axis system
+        x[i] = static_cast<float>(i % 7) * 1.5f;
+        y[i] = static_cast<float>(i * 37 % 11) * 0.9f;
+      }
+      CURVE(x.data(), y.data(), static_cast<int>(x.size()));
+    };
+  };
+  const Program programs[] = {{"GKSM", dashed(false)}, {"HPGL", dashed(false)},
+                              {"CGM", dashed(false)},  {"JAVA", dashed(false)},
+                              {"GKSM", dashed(true)},  {"PDF", dashed(true)}};
+  for (const Program& p : programs) expectSmallPlot(p, 4u << 20);
+}
+
 // A fixed field that cannot hold a coordinate must never reach the file as asterisks.
 TEST_F(BoundedWorkTest, LongAxisBackgroundOnPostScriptIsReadable) {
   const testing::ChildOutcome outcome = testing::runInChild(kSeconds, [] {
