@@ -1,5 +1,6 @@
 #include "axis/axis_parameters.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "core/level.h"
@@ -89,10 +90,14 @@ using namespace detail;
 void AXSPOS(int nxa, int nya) {
   if (JQQLEV(1, 1, "AXSPOS") != 0) return;
   const PageState& p = state().page;
-  const int x = nxa + static_cast<int>(p.originShiftX);
-  if (x < 0 || x > p.nxp) return WARNI1(2, x);
-  const int y = nya + static_cast<int>(p.originShiftY);
-  if (y < 0 || y > p.nyp) return WARNI1(2, y);
+  // Widened: a position near the limits of int plus the origin's shift must not overflow.
+  const auto onPage = [](int n, float shift, int size) {
+    const long long shifted = static_cast<long long>(n) + static_cast<long long>(shift);
+    if (shifted >= 0 && shifted <= size) return true;
+    WARNI1(2, static_cast<int>(std::clamp<long long>(shifted, INT_MIN, INT_MAX)));
+    return false;
+  };
+  if (!onPage(nxa, p.originShiftX, p.nxp) || !onPage(nya, p.originShiftY, p.nyp)) return;
   AxisState& a = axis();
   a.nxa = nxa;
   a.nya = (p.lowerLeftOrigin != 0 && p.internalCall != 1) ? p.nyp - nya : nya;

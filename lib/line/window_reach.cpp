@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/state.h"
-#include "device/device.h"
 #include "device/outputs.h"
 
 namespace miralt::detail {
@@ -13,15 +12,6 @@ namespace {
 
 // Beyond the reach: the clipper's tolerance and the rounding of plot units.
 constexpr float kMargin = 2.f;
-
-// A pixel in plot units on an output of pixels, asked of its descriptor: the device's
-// raster() would settle a smooth painter in the middle of a path.
-float outputPixel() {
-  const DeviceState& d = state().device;
-  const bool pixels = d.output && (d.output->kind == OutputKind::Window ||
-                                   d.output->kind == OutputKind::Raster);
-  return pixels && d.scale > 0.f ? 1.f / d.scale : 0.f;
-}
 
 }  // namespace
 
@@ -38,8 +28,11 @@ int outlinePixels(const LineState& l) {
 }
 
 float pixelSize() {
+  // Asked of the output's descriptor: the device's raster() settles a smooth painter.
   const DeviceState& d = state().device;
-  return d.device && d.device->raster() && d.scale > 0.f ? 1.f / d.scale : 0.f;
+  const bool pixels = d.output && (d.output->kind == OutputKind::Window ||
+                                   d.output->kind == OutputKind::Raster);
+  return pixels && d.scale > 0.f ? 1.f / d.scale : 0.f;
 }
 
 float lineReach(const LineState& l) {
@@ -48,7 +41,7 @@ float lineReach(const LineState& l) {
   // limit is 1 or more, so this covers the corners of square caps too).
   const float outlines = static_cast<float>(std::max(outlinePixels(l), 1)) / l.resolution;
   const float width = std::fmax(outlines, static_cast<float>(std::abs(l.width)));
-  return width * l.mitreLimit + outputPixel();
+  return width * l.mitreLimit + pixelSize();
 }
 
 Box reachBox(const LineState& l) { return clipBox(l).widened(lineReach(l) + kMargin); }

@@ -29,7 +29,7 @@ Box reachBox(const LineState& l);
 
 // The width of the software outlines in device pixels.
 int outlinePixels(const LineState& l);
-// A pixel of a raster output in plot units; 0 for other outputs. Settles a smooth painter.
+// A pixel of a raster output in plot units; 0 for other outputs.
 float pixelSize();
 
 }  // namespace miralt::detail

@@ -118,6 +118,12 @@ TEST_F(BoundedWorkTest, ExtremeArgumentsFinishInTime) {
            LABDIG(INT_MAX, "XY");
            axes(0.f, 10.f, 0.f, 2.f);
            TITLE();
+           ENDGRF();
+           CENTRE();
+           axes(0.f, 10.f, 0.f, 2.f);
+           ENDGRF();
+           AXSPOS(INT_MAX, INT_MAX);
+           AXSPOS(INT_MIN, INT_MIN);
          });
        }},
       {"texts of extreme heights and positions",
