@@ -11,6 +11,7 @@
 namespace miralt::detail {
 
 class CoreHatch;
+class RunCoverage;
 
 // Bar graphs (BARWTH, BARDIR).
 struct BarState {
@@ -38,11 +39,11 @@ struct LineState {
   int bufferCount = 0;
   int startJoined = 0;  // the buffer continues the previous one (it overflowed), no cap here
   int endJoined = 0;    // the buffer is flushed because it overflowed, no cap here
-  // A stroke run (StrokeRun): the union of its hatched wide-line insides, and whether a
-  // stroke of it has covered the whole window.
+  // A stroke run (StrokeRun): the union of its hatched wide-line insides, and the part of
+  // the window that its filled insides have painted.
   int strokeRun = 0;
-  int windowCovered = 0;
   std::shared_ptr<CoreHatch> runHatch;
+  std::shared_ptr<RunCoverage> runCoverage;
 
   // Clipping window, written by the axis scaling (SETCLP/SCLPAX) and at every reset.
   // Rectangle in plot coordinates, edges included with a tolerance of 0.001; with

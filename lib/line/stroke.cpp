@@ -30,7 +30,7 @@ void QQSTRK() {
   LineState& l = state().line;
   const int n = l.bufferCount;
   if (n == 0) return;
-  if (l.windowCovered) {  // the run has painted the whole window in this colour already
+  if (l.runCoverage && paintedInRun(l.bufferX.data(), l.bufferY.data(), n)) {
     l.bufferCount = 0;
     return;
   }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "line/area_fill.h"
 #include "line/geometry.h"
 #include "line/pipeline.h"
+#include "line/run_coverage.h"
 #include "line/window_reach.h"
 
 namespace miralt::detail {
@@ -150,6 +151,16 @@ class CoreHatch {
 
 namespace {
 
+// The box that the inside of a wide line is cut to: the window, or a circle's box on the
+// page.
+Box coreWindow(const LineState& l) {
+  const Box w = clipBox(l);
+  if (!l.circleClip) return w;
+  const PageState& p = state().page;
+  return {std::fmax(w.xmin, 0.f), std::fmax(w.ymin, 0.f),
+          std::fmin(w.xmax, static_cast<float>(p.nxp)), std::fmin(w.ymax, static_cast<float>(p.nyp))};
+}
+
 // The inside of a wide line: convex pieces cut to the window and handed to the output's
 // polygon fill, or hatched as one region where the output has none.
 class CoreFill {
@@ -157,13 +168,8 @@ class CoreFill {
   // Pieces are cut exactly to the window: the output's fill does not clip everywhere. A
   // circular window cuts them to its box on the page, then to the circle for the fill;
   // hatch lines meet the circle in the clipper.
-  explicit CoreFill(const LineState& l) : window_(clipBox(l)) {
-    if (!l.circleClip) return;
-    const PageState& p = state().page;
-    window_ = {std::fmax(window_.xmin, 0.f), std::fmax(window_.ymin, 0.f),
-               std::fmin(window_.xmax, static_cast<float>(p.nxp)),
-               std::fmin(window_.ymax, static_cast<float>(p.nyp))};
-    circle_ = Disc{l.circleX, l.circleY, l.circleRadius};
+  explicit CoreFill(const LineState& l) : window_(coreWindow(l)) {
+    if (l.circleClip) circle_ = Disc{l.circleX, l.circleY, l.circleRadius};
   }
 
   void add(float px, float py) { x_.push_back(px), y_.push_back(py); }
@@ -437,6 +443,19 @@ struct Outline {
     fill.piece();
   }
 
+  // Tells the run what the filled inside at distance d has painted: its bands and round
+  // ends, or the whole window.
+  void markPainted(float d, bool wholeWindow) const {
+    LineState& l = state().line;
+    if (!l.runCoverage) l.runCoverage = std::make_shared<RunCoverage>(coreWindow(l));
+    RunCoverage& painted = *l.runCoverage;
+    if (wholeWindow) return painted.markAll();
+    for (int s = 0; s < segments(); ++s) painted.markBand(x[s], y[s], x[s + 1], y[s + 1], d);
+    if (closed()) return;
+    if (startJoined || capMode == 1) painted.markDisc(x[0], y[0], d);
+    if (endJoined || capMode == 1) painted.markDisc(x[points - 1], y[points - 1], d);
+  }
+
   // Projecting ends: the centre line itself reaches out to the square end too.
   void centreExtensions() const {
     const int last = segments() - 1, end = points - 1;
@@ -524,9 +543,11 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
   if (outlines > static_cast<float>(kMostOutlines)) {
     const int inner = static_cast<int>(outlines) - 1;  // the outermost two stay outlines
     bool covers = false;
-    if (o.fillCore(step * static_cast<float>(inner), l, o.outlinePieces(step, last), covers))
+    const float core = step * static_cast<float>(inner);
+    if (o.fillCore(core, l, o.outlinePieces(step, last), covers)) {
       first = inner;
-    if (covers && l.strokeRun) state().line.windowCovered = 1;
+      if (l.strokeRun) o.markPainted(core, covers);
+    }
   }
   // Outlines of a filled line may all lie beyond the window.
   const bool outlinesShow = first == 1 || step * static_cast<float>(first) <= last;
@@ -543,6 +564,31 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
   if (o.capMode == 2 && !closed) o.centreExtensions();
 }
 
+bool paintedInRun(const float* x, const float* y, int n) {
+  const LineState& l = state().line;
+  if (!l.runCoverage) return false;
+  // The stroke's reach: half its width, to the tip of its sharpest mitre, to the corner of
+  // a square end.
+  float reach = l.capMode == 2 ? std::numbers::sqrt2_v<float> : 1.f;
+  float px = 0.f, py = 0.f;  // the last direction
+  Box extent{x[0], y[0], x[0], y[0]};
+  for (int i = 1; i < n; ++i) {
+    extent = {std::fmin(extent.xmin, x[i]), std::fmin(extent.ymin, y[i]),
+              std::fmax(extent.xmax, x[i]), std::fmax(extent.ymax, y[i])};
+    const float dx = x[i] - x[i - 1], dy = y[i] - y[i - 1], length = std::hypot(dx, dy);
+    if (!(length > 0.f)) continue;
+    const float c = (px * dx + py * dy) / length;  // cosine of the turn
+    if (px != 0.f || py != 0.f) {
+      const float tip = 1.f + c > 1e-6f ? std::sqrt(2.f / (1.f + c)) : 2.f * l.mitreLimit;
+      if (tip <= 2.f * l.mitreLimit) reach = std::fmax(reach, tip);
+    }
+    px = dx / length, py = dy / length;
+  }
+  if (n >= 4 && x[0] == x[n - 1] && y[0] == y[n - 1]) reach = 2.f * l.mitreLimit;  // closed
+  const float halfWidth = static_cast<float>(outlinePixels(l)) * 0.5f / l.resolution;
+  return l.runCoverage->holds(extent.widened(halfWidth * reach + pixelSize() + 2.f));
+}
+
 StrokeRun::StrokeRun() : outer_(state().line.strokeRun == 0) { state().line.strokeRun = 1; }
 
 StrokeRun::~StrokeRun() {
@@ -553,8 +599,8 @@ StrokeRun::~StrokeRun() {
     l.runHatch->draw();
   }
   l.runHatch.reset();
+  l.runCoverage.reset();
   l.strokeRun = 0;
-  l.windowCovered = 0;
 }
 
 }  // namespace miralt::detail

@@ -15,10 +15,14 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
 // steps of 2.5 draw nothing.
 void QQLCAP(float x, float y, float r, float a, float& xout, float& yout);
 
+// Whether the stroke of the polyline would show nothing that the current run has not
+// painted already in its colour.
+bool paintedInRun(const float* x, const float* y, int n);
+
 // While one call's points go through the dash walk nothing else draws: the hatched insides
 // of its very wide pieces collect in one union, drawn once when the run ends, and once a
-// piece has covered the whole window its later strokes show nothing new. A run opened
-// within another joins it.
+// stroke lies on what the run's filled insides have painted it shows nothing new. A run
+// opened within another joins it.
 class StrokeRun {
  public:
   StrokeRun();

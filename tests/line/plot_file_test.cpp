@@ -298,7 +298,7 @@ TEST_F(PlotFileTest, DashedVeryWideLinesAreHatchedOnceACall) {
   const float x[] = {500.f, 2500.f, 800.f}, y[] = {1800.f, 1600.f, 300.f};
   struct Case {
     int width, cap;
-  } cases[] = {{400, 0}, {15455, 1}};  // dashes crossing; dashes covering the page
+  } cases[] = {{400, 0}, {1358, 1}, {15455, 1}};  // crossing; covering each other; the page
   const auto plot = [&](const Case& c, bool oneCall) {
     METAFL("HPA4");
     SETFIL("wide.hpg");
