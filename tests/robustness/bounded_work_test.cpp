@@ -146,6 +146,19 @@ TEST_F(BoundedWorkTest, ExtremeArgumentsFinishInTime) {
            axes(0.f, 10.f, 0.f, 2.f);
          });
        }},
+      {"very wide lines to infinite and huge points",
+       [] {
+         plot("PNG", [] {
+           LINWID(1160);
+           XMOVE(1525.f, 2267.f);
+           XDRAW(-INFINITY, 378.f);
+           XDRAW(1000.f, 1000.f);
+           XMOVE(100.f, 100.f);
+           XDRAW(3e38f, 500.f);
+           XDRAW(-3e38f, 600.f);
+           XDRAW(NAN, 0.f);
+         });
+       }},
   };
   for (const Case& c : cases) {
     const testing::ChildOutcome outcome = testing::runInChild(kSeconds, c.program);
