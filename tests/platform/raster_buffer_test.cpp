@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -94,6 +95,17 @@ TEST(RasterBuffer, PolygonsFillTheirInsideAndOutline) {
   EXPECT_EQ(c->qqvrpx(10, 10, 0), 0);
   EXPECT_EQ(c->qqvrpx(10, 4, 0), 5);  // inside the top point
   EXPECT_EQ(c->qqvrpx(0, 0, 0), 0);
+
+  // Corners near the limits of int: the edge from the far right to the far left crosses
+  // the buffer at row 10, and everything right of it is inside.
+  auto far = buffer(12, 12);
+  far->qqvclr(5);
+  const int fx[] = {INT_MAX, INT_MIN, INT_MAX}, fy[] = {-10, 30, 30};
+  far->qqvpol(fx, fy, 3);
+  Pixels lowRows;
+  for (int y = 10; y <= 11; ++y)
+    for (int x = 0; x < 12; ++x) lowRows.insert({x, y});
+  EXPECT_EQ(drawn(*far), lowRows);
 }
 
 TEST(RasterBuffer, BoxFillKeepsTheCurrentColour) {

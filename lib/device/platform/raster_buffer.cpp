@@ -179,7 +179,9 @@ void RasterBuffer::dab(int x, int y) {
 }
 
 void RasterBuffer::qqvlin(int x1, int y1, int x2, int y2) {
-  const int reachOut = pen_ / 2;  // a wide pen reaches past the clipped-away centre line
+  // A wide pen reaches past the clipped-away centre line; long, so that ends near the
+  // limits of int do not overflow.
+  const long long reachOut = pen_ / 2;
   if (std::max(x1, x2) + reachOut < clipX1_ || std::min(x1, x2) - reachOut > clipX2_ ||
       std::max(y1, y2) + reachOut < clipY1_ || std::min(y1, y2) - reachOut > clipY2_)
     return;
@@ -236,7 +238,9 @@ void RasterBuffer::qqvpol(const int* x, const int* y, int n) {
     for (int i = 0, j = n - 1; i < n; j = i++) {
       const int ya = y[j], yb = y[i];
       if ((ya <= row && row < yb) || (yb <= row && row < ya)) {
-        crossings_.push_back(x[j] + static_cast<double>(row - ya) * (x[i] - x[j]) / (yb - ya));
+        // In double: differences of far corners do not fit an int.
+        const double xa = x[j];
+        crossings_.push_back(xa + (double{row} - ya) * (x[i] - xa) / (double{yb} - ya));
       }
     }
     std::sort(crossings_.begin(), crossings_.end());
