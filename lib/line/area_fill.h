@@ -31,6 +31,10 @@ void GKSORT(const float* values, int n, int* order);
 // the box it covers the same points with the same winding. Fewer than 3 points when nothing
 // is left. The points must not lie in the cut's own memory.
 void clipPolygon(const float* xray, const float* yray, int n, const Box& box, PolygonCut& cut);
+// Twice the signed area of the polygon: positive when it turns with growing angle.
+double doubledArea(const float* xray, const float* yray, int n);
+// Whether (px, py) lies within or on the convex polygon of the given doubled area.
+bool convexHolds(const float* xray, const float* yray, int n, double area, double px, double py);
 // A circle in plot coordinates.
 struct Disc {
   float x, y, r;

@@ -75,12 +75,26 @@ void clipPolygon(const float* xray, const float* yray, int n, const Box& box, Po
   pass([&](float, float py) { return box.ymax - py; });
 }
 
-void clipConvexToDisc(const float* xray, const float* yray, int n, const Disc& disc, float sag,
-                      PolygonCut& cut) {
-  cut.x.clear(), cut.y.clear();
+double doubledArea(const float* xray, const float* yray, int n) {
   double area = 0.0;
   for (int i = 0, j = n - 1; i < n; j = i++)
     area += double{xray[j]} * yray[i] - double{xray[i]} * yray[j];
+  return area;
+}
+
+bool convexHolds(const float* xray, const float* yray, int n, double area, double px, double py) {
+  for (int i = 0, j = n - 1; i < n; j = i++) {
+    const double side = (double{xray[i]} - xray[j]) * (py - yray[j]) -
+                        (double{yray[i]} - yray[j]) * (px - xray[j]);
+    if (!(side * area >= 0.0)) return false;
+  }
+  return true;
+}
+
+void clipConvexToDisc(const float* xray, const float* yray, int n, const Disc& disc, float sag,
+                      PolygonCut& cut) {
+  cut.x.clear(), cut.y.clear();
+  const double area = doubledArea(xray, yray, n);
   if (!(area != 0.0) || !(disc.r > 0.f)) return;
   const int turn = area > 0.0 ? 1 : -1;
   const double r = disc.r;
@@ -120,11 +134,7 @@ void clipConvexToDisc(const float* xray, const float* yray, int n, const Disc& d
   if (left && entryOpen) arcPoints(disc, leftAt, sweepBetween(leftAt, firstEntry, turn), chord, cut);
   if (!cut.x.empty()) return;
   // Nothing of the outline within the disc: the polygon misses it or holds it whole.
-  for (int i = 0, j = n - 1; i < n; j = i++) {
-    const double side = (double{xray[i]} - xray[j]) * (double{disc.y} - yray[j]) -
-                        (double{yray[i]} - yray[j]) * (double{disc.x} - xray[j]);
-    if (side * turn < 0.0) return;
-  }
+  if (!convexHolds(xray, yray, n, area, disc.x, disc.y)) return;
   push(disc.x + r, disc.y);
   arcPoints(disc, 0.0, turn * kTwoPi, chord, cut);
 }

@@ -63,7 +63,7 @@ void DAREAF(const float* xray, const float* yray, int n) {
   const float sx = st.page.originShiftX, sy = st.page.originShiftY;
   // Vertices far off the page are cut away first (in the coordinates before the shift).
   const Box page = drawingBox();
-  const Box box{page.xmin - sx, page.ymin - sy, page.xmax - sx, page.ymax - sy};
+  const Box box = page.shifted(-sx, -sy);
   PolygonCut& cut = st.line.fillCut;
   for (int i = 0; i < n; ++i) {
     if (!std::isfinite(xray[i]) || !std::isfinite(yray[i])) return;

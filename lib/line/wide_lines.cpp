@@ -229,19 +229,11 @@ class CoreFill {
   }
   // Every corner of the window within the convex piece.
   bool holdsWindow() const {
-    const std::size_t n = x_.size();
-    double area = 0.0;
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++)
-      area += double{x_[j]} * y_[i] - double{x_[i]} * y_[j];
-    for (const float cx : {window_.xmin, window_.xmax}) {
-      for (const float cy : {window_.ymin, window_.ymax}) {
-        for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-          const double side = (double{x_[i]} - x_[j]) * (double{cy} - y_[j]) -
-                              (double{y_[i]} - y_[j]) * (double{cx} - x_[j]);
-          if (!(side * area >= 0.0)) return false;
-        }
-      }
-    }
+    const int n = static_cast<int>(x_.size());
+    const double area = doubledArea(x_.data(), y_.data(), n);
+    for (const float cx : {window_.xmin, window_.xmax})
+      for (const float cy : {window_.ymin, window_.ymax})
+        if (!convexHolds(x_.data(), y_.data(), n, area, cx, cy)) return false;
     return area != 0.0;
   }
   bool insideCircle(const float* px, const float* py, int n) const {

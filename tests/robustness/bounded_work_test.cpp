@@ -61,6 +61,22 @@ void expectSmallPlot(const Program& p, std::uintmax_t most) {
   std::filesystem::remove("plot", ec);
 }
 
+// Plots the body on PostScript in a child: the file must hold no asterisks where a number
+// belongs, and Ghostscript must read it without a word. Returns the file.
+std::string expectReadablePostScript(const std::function<void()>& body) {
+  const testing::ChildOutcome outcome =
+      testing::runInChild(kSeconds, [&body] { plot("POST", body); });
+  EXPECT_TRUE(outcome.clean()) << outcome.describe();
+  const std::string ps = testing::readFile("plot");
+  EXPECT_FALSE(ps.empty());
+  EXPECT_EQ(ps.find('*'), std::string::npos);
+  const testing::CommandResult gs =
+      testing::runCommand("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage plot 2>&1");
+  EXPECT_EQ(gs.status, 0) << gs.output;
+  EXPECT_EQ(gs.output, "");
+  return ps;
+}
+
 TEST_F(BoundedWorkTest, ExtremeArgumentsFinishInTime) {
   const Case cases[] = {
       {"dashed line to a far point",
@@ -244,66 +260,39 @@ TEST_F(BoundedWorkTest, DashedVeryWideLinesWriteLittle) {
 
 // A fixed field that cannot hold a coordinate must never reach the file as asterisks.
 TEST_F(BoundedWorkTest, LongAxisBackgroundOnPostScriptIsReadable) {
-  const testing::ChildOutcome outcome = testing::runInChild(kSeconds, [] {
-    plot("POST", [] {
-      AXSLEN(335, 65536);
-      AXSBGD(3);
-      axes(0.f, 10.f, 0.f, 2.f);
-    });
+  expectReadablePostScript([] {
+    AXSLEN(335, 65536);
+    AXSBGD(3);
+    axes(0.f, 10.f, 0.f, 2.f);
   });
-  ASSERT_TRUE(outcome.clean()) << outcome.describe();
-  const std::string ps = testing::readFile("plot");
-  ASSERT_FALSE(ps.empty());
-  EXPECT_EQ(ps.find('*'), std::string::npos);
-  const testing::CommandResult gs =
-      testing::runCommand("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage plot 2>&1");
-  EXPECT_EQ(gs.status, 0) << gs.output;
-  EXPECT_EQ(gs.output, "");
 }
 
 // Centring an axis system whose right side reaches far beyond the page puts its window off
 // the page: the output must get that window empty, not turned over and far off (its corner
 // did not fit the file's fields).
 TEST_F(BoundedWorkTest, AWindowOffThePageReachesTheFileEmpty) {
-  const testing::ChildOutcome outcome = testing::runInChild(kSeconds, [] {
-    plot("POST", [] {
-      AXSIDE(3, 4, 3, 1);
-      LABHGT(10000, "Y");
-      LABDST(10000, "Y");
-      NAMDST(10000, "Y");
-      NAMHGT(10000);
-      NAME("name", "Y");
-      CENTRE();
-      axes(0.f, 10.f, 0.f, 2.f);
-      const float x[] = {0.f, 10.f}, y[] = {0.f, 10.f};
-      CURVE(x, y, 2);
-    });
+  expectReadablePostScript([] {
+    AXSIDE(3, 4, 3, 1);
+    LABHGT(10000, "Y");
+    LABDST(10000, "Y");
+    NAMDST(10000, "Y");
+    NAMHGT(10000);
+    NAME("name", "Y");
+    CENTRE();
+    axes(0.f, 10.f, 0.f, 2.f);
+    const float x[] = {0.f, 10.f}, y[] = {0.f, 10.f};
+    CURVE(x, y, 2);
   });
-  ASSERT_TRUE(outcome.clean()) << outcome.describe();
-  const std::string ps = testing::readFile("plot");
-  EXPECT_EQ(ps.find('*'), std::string::npos);
-  const testing::CommandResult gs =
-      testing::runCommand("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage plot 2>&1");
-  EXPECT_EQ(gs.status, 0) << gs.output;
-  EXPECT_EQ(gs.output, "");
 }
 
 // Real text starting far off the sheet: its position would not fit the file's fields.
 TEST_F(BoundedWorkTest, FarTextOnPostScriptIsReadable) {
-  const testing::ChildOutcome outcome = testing::runInChild(kSeconds, [] {
-    plot("POST", [] {
-      TXTMOD("FONT");
-      DTEXT("far", 400000, 100, 0, 40);
-      DTEXT("near", 100, 100, 0, 40);
-    });
+  const std::string ps = expectReadablePostScript([] {
+    TXTMOD("FONT");
+    DTEXT("far", 400000, 100, 0, 40);
+    DTEXT("near", 100, 100, 0, 40);
   });
-  ASSERT_TRUE(outcome.clean()) << outcome.describe();
-  const std::string ps = testing::readFile("plot");
-  EXPECT_EQ(ps.find('*'), std::string::npos);
   EXPECT_NE(ps.find("(near)"), std::string::npos);
-  const testing::CommandResult gs =
-      testing::runCommand("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage plot 2>&1");
-  EXPECT_EQ(gs.status, 0) << gs.output;
 }
 
 TEST_F(BoundedWorkTest, NonFiniteAxisArgumentsGiveNoAxisSystem) {
