@@ -12,6 +12,7 @@
 #include "core/warnings.h"
 #include "line/pipeline.h"
 #include "line/single_precision.h"
+#include "line/wide_lines.h"
 #include "miralt.h"
 
 namespace miralt::detail {
@@ -109,15 +110,19 @@ void drawCurve(const T* xray, const T* yray, int n) {
   int passes = static_cast<int>(static_cast<float>(c.thickness) * r + 0.5f);
   if (passes < 1) passes = 1;
   if (c.symbols == kSymbolsOnly) passes = 0;
-  for (int i = 1; i <= passes; ++i) {
-    const int side = (i % 2 == 0 ? 1 : -1) * (i / 2);
-    l.parallelOffset = static_cast<float>(side) / r;
-    restartDash();
-    bool connected = false;
-    inSinglePrecision(xray, yray, n, [&](const float* x, const float* y, int count) {
-      connectCurve(x, y, count, connected);
-      return true;
-    });
+  {
+    const StrokeRun run;  // every pass in the curve's colour
+    for (int i = 1; i <= passes; ++i) {
+      const int side = (i % 2 == 0 ? 1 : -1) * (i / 2);
+      l.parallelOffset = static_cast<float>(side) / r;
+      restartDash();
+      bool connected = false;
+      inSinglePrecision(xray, yray, n, [&](const float* x, const float* y, int count) {
+        connectCurve(x, y, count, connected);
+        return true;
+      });
+    }
+    QQSTRK();  // the last pass's end belongs to the run too
   }
   l.parallelOffset = 0.f;
   if (c.symbols != kLinesOnly) drawSymbols(xray, yray, n);

@@ -11,7 +11,9 @@
 #include "device/primitives.h"
 #include "axis/data_marks.h"
 #include "line/device_shapes.h"
+#include "line/pipeline.h"
 #include "line/solid_lines.h"
+#include "line/wide_lines.h"
 #include "miralt.h"
 
 namespace miralt::detail {
@@ -31,6 +33,7 @@ void errorBars(const float* xray, const float* yray, const float* elow, const fl
   {
     const LastCurveLook look;
     const SolidLines solid;
+    const StrokeRun run;  // bars, caps and symbols in one colour
     for (int i = 0; i < n; ++i) {
       const float x = xray[i], y = yray[i], lo = elow[i], hi = ehigh[i];
       if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(lo) || !std::isfinite(hi) ||
@@ -57,6 +60,7 @@ void errorBars(const float* xray, const float* yray, const float* elow, const fl
       }
       DSYMBL(look.symbol(), px, py);
     }
+    QQSTRK();  // the last mark belongs to the run too
   }
   SCLPAX(1);
   warnSkipped(skipped);

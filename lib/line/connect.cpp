@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "line/geometry.h"
 #include "line/pipeline.h"
+#include "line/run_coverage.h"
 #include "line/wide_lines.h"
 #include "line/window_reach.h"
 
@@ -115,9 +116,11 @@ void connectWalked(LineState& l, float qx, float qy) {
     return;
   }
   // Whole periods of the pattern that cannot show are stepped over at once, so a piece
-  // that runs far off the page costs no more than the dashes that land on it.
+  // that runs far off the page, or over a window the run has painted whole, costs no more
+  // than the dashes that land on it.
   const float x0 = px, y0 = py;
-  const auto [visibleFrom, visibleTo] = visibleStretch(l, x0, y0, ex, ey, total);
+  auto [visibleFrom, visibleTo] = visibleStretch(l, x0, y0, ex, ey, total);
+  if (l.runCoverage && l.runCoverage->full()) visibleFrom = visibleTo = total;
   const Period period = patternPeriod(l);
   float length = total;
   double walked = 0.0;

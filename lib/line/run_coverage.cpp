@@ -1,92 +1,243 @@
 #include "line/run_coverage.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace miralt::detail {
 
-RunCoverage::RunCoverage(const Box& window)
-    : window_(window), painted_(kCells * kCells), bare_((kCells + 1) * (kCells + 1)) {
-  if (window.xmax > window.xmin && window.ymax > window.ymin) {
-    cellWidth_ = (window.xmax - window.xmin) / kCells;
-    cellHeight_ = (window.ymax - window.ymin) / kCells;
+namespace {
+
+constexpr int kFewestCells = 64, kMostCells = 512;  // a side
+
+// Cells of about d / 2 a side: a band 2 d wide then holds whole cells along its middle.
+int cellsAcross(float extent, float d) {
+  const float n = std::ceil(extent / (0.5f * d));
+  if (!(n > static_cast<float>(kFewestCells))) return kFewestCells;
+  return n < static_cast<float>(kMostCells) ? static_cast<int>(n) : kMostCells;
+}
+
+bool usableWindow(const Box& w) {
+  return std::isfinite(w.xmax - w.xmin) && std::isfinite(w.ymax - w.ymin) && w.xmax > w.xmin &&
+         w.ymax > w.ymin;
+}
+
+// A convex quadrilateral, corners in order.
+struct Quad {
+  std::array<float, 4> x, y;
+
+  // The x range where the horizontal line at height h crosses it; false when it misses.
+  bool span(float h, float& lo, float& hi) const {
+    lo = std::numeric_limits<float>::infinity(), hi = -lo;
+    for (int i = 0; i < 4; ++i) {
+      const int j = (i + 1) % 4;
+      if (h < std::fmin(y[i], y[j]) || h > std::fmax(y[i], y[j])) continue;
+      if (y[i] == y[j]) {
+        lo = std::fmin(lo, std::fmin(x[i], x[j])), hi = std::fmax(hi, std::fmax(x[i], x[j]));
+        continue;
+      }
+      const float at = x[i] + (h - y[i]) * (x[j] - x[i]) / (y[j] - y[i]);
+      lo = std::fmin(lo, at), hi = std::fmax(hi, at);
+    }
+    return lo <= hi;
   }
+};
+
+// The rectangle around the segment a-b reaching `along` beyond its ends and `across` to
+// each side; around a point, the square.
+Quad around(float ax, float ay, float bx, float by, float along, float across) {
+  const float dx = bx - ax, dy = by - ay, length = std::hypot(dx, dy);
+  float ux = 1.f, uy = 0.f;
+  if (length > 0.f) ux = dx / length, uy = dy / length;
+  if (!(length > 0.f)) along = across = std::fmax(along, across);
+  const float nx = -uy * across, ny = ux * across;
+  const float sx = ax - ux * along, sy = ay - uy * along;
+  const float ex = bx + ux * along, ey = by + uy * along;
+  return {{sx + nx, ex + nx, ex - nx, sx - nx}, {sy + ny, ey + ny, ey - ny, sy - ny}};
+}
+
+// Bits first to last of a word.
+std::uint64_t bitRange(int first, int last) {
+  return (~std::uint64_t{0} >> (63 - last)) & (~std::uint64_t{0} << first);
+}
+
+}  // namespace
+
+RunCoverage::RunCoverage(const Box& window, float d) : window_(window) {
+  if (!usableWindow(window)) return;
+  columns_ = cellsAcross(window.xmax - window.xmin, d);
+  rows_ = cellsAcross(window.ymax - window.ymin, d);
+  words_ = (columns_ + 63) / 64;
+  cellWidth_ = (window.xmax - window.xmin) / static_cast<float>(columns_);
+  cellHeight_ = (window.ymax - window.ymin) / static_cast<float>(rows_);
+  bits_.assign(static_cast<std::size_t>(rows_ * words_), 0);
+  bare_ = static_cast<long long>(rows_) * columns_;
+  blockColumns_ = (columns_ + kBlock - 1) / kBlock;
+  const int blockRows = (rows_ + kBlock - 1) / kBlock;
+  blocksFull_.assign(static_cast<std::size_t>(blockRows), 0);
+  blockBare_.assign(static_cast<std::size_t>(blockRows * blockColumns_), 0);
+  for (int r = 0; r < rows_; ++r)
+    for (int c = 0; c < columns_; ++c) ++blockBare_[static_cast<std::size_t>(r / kBlock * blockColumns_ + c / kBlock)];
+}
+
+bool RunCoverage::worthwhile(const Box& window, float d) {
+  if (!usableWindow(window)) return false;
+  const float w = window.xmax - window.xmin, h = window.ymax - window.ymin;
+  const float cellWidth = w / static_cast<float>(cellsAcross(w, d));
+  const float cellHeight = h / static_cast<float>(cellsAcross(h, d));
+  return std::hypot(cellWidth, cellHeight) < 2.f * d;
 }
 
 void RunCoverage::markAll() {
-  if (!(cellWidth_ > 0.f)) return;
-  std::fill(painted_.begin(), painted_.end(), 1);
-  stale_ = true;
+  std::fill(bits_.begin(), bits_.end(), ~std::uint64_t{0});
+  std::fill(blocksFull_.begin(), blocksFull_.end(), ~std::uint64_t{0});
+  std::fill(blockBare_.begin(), blockBare_.end(), 0);
+  bare_ = 0;
+}
+
+void RunCoverage::markOutside(const Disc& window) {
+  for (int k = 0; k < rows_; ++k) {
+    const float y0 = window_.ymin + static_cast<float>(k) * cellHeight_, y1 = y0 + cellHeight_;
+    const float nearest = std::fmin(std::fmax(window.y, y0), y1);
+    const float half = std::sqrt(window.r * window.r - (nearest - window.y) * (nearest - window.y));
+    if (!(half >= 0.f)) {  // the row misses the circle
+      paint(k, 0, columns_ - 1);
+      continue;
+    }
+    const float left = std::floor((window.x - half - window_.xmin) / cellWidth_) - 1.f;
+    const float right = std::floor((window.x + half - window_.xmin) / cellWidth_) + 1.f;
+    const float last = static_cast<float>(columns_ - 1);
+    if (left >= 0.f) paint(k, 0, static_cast<int>(std::fmin(left, last)));
+    if (right <= last) paint(k, static_cast<int>(std::fmax(right, 0.f)), columns_ - 1);
+  }
 }
 
 int RunCoverage::column(float x) const {
   const float c = std::floor((x - window_.xmin) / cellWidth_);
-  return static_cast<int>(std::clamp(c, 0.f, static_cast<float>(kCells - 1)));
+  return static_cast<int>(std::fmin(std::fmax(c, 0.f), static_cast<float>(columns_ - 1)));
 }
 
 int RunCoverage::row(float y) const {
   const float r = std::floor((y - window_.ymin) / cellHeight_);
-  return static_cast<int>(std::clamp(r, 0.f, static_cast<float>(kCells - 1)));
+  return static_cast<int>(std::fmin(std::fmax(r, 0.f), static_cast<float>(rows_ - 1)));
 }
 
-template <class Inside>
-void RunCoverage::mark(const Box& bounds, Inside inside) {
-  if (!(cellWidth_ > 0.f) || !bounds.meets(window_)) return;
-  const int c0 = column(bounds.xmin), c1 = column(bounds.xmax) + 1;
-  const int r0 = row(bounds.ymin), r1 = row(bounds.ymax) + 1;
-  const int across = c1 - c0 + 1;
-  corners_.assign(static_cast<std::size_t>(across * (r1 - r0 + 1)), 0);
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c)
-      corners_[static_cast<std::size_t>((r - r0) * across + c - c0)] =
-          inside(window_.xmin + c * cellWidth_, window_.ymin + r * cellHeight_);
-  for (int r = r0; r < r1; ++r) {
-    for (int c = c0; c < c1; ++c) {
-      const std::size_t k = static_cast<std::size_t>((r - r0) * across + c - c0);
-      if (corners_[k] && corners_[k + 1] && corners_[k + across] && corners_[k + across + 1]) {
-        painted_[static_cast<std::size_t>(r * kCells + c)] = 1;
-        stale_ = true;
-      }
+void RunCoverage::paint(int row, int c0, int c1) {
+  std::uint64_t* words = &bits_[static_cast<std::size_t>(row * words_)];
+  for (int c = c0; c <= c1;) {
+    const int first = c % 64, last = std::min(63, first + c1 - c);
+    const std::uint64_t mask = bitRange(first, last);
+    std::uint64_t& w = words[c / 64];
+    for (std::uint64_t fresh = mask & ~w; fresh != 0; fresh &= fresh - 1) {
+      const int column = c / 64 * 64 + std::countr_zero(fresh);
+      const int block = row / kBlock * blockColumns_ + column / kBlock;
+      if (--blockBare_[static_cast<std::size_t>(block)] == 0)
+        blocksFull_[static_cast<std::size_t>(row / kBlock)] |= std::uint64_t{1} << (column / kBlock);
+      --bare_;
     }
+    w |= mask;
+    c += last - first + 1;
+  }
+}
+
+bool RunCoverage::painted(int row, int c0, int c1) const {
+  const std::uint64_t* words = &bits_[static_cast<std::size_t>(row * words_)];
+  for (int c = c0; c <= c1;) {
+    const int first = c % 64, last = std::min(63, first + c1 - c);
+    const std::uint64_t mask = bitRange(first, last);
+    if ((words[c / 64] & mask) != mask) return false;
+    c += last - first + 1;
+  }
+  return true;
+}
+
+template <class Span>
+void RunCoverage::mark(float ylow, float yhigh, Span span) {
+  if (columns_ == 0) return;
+  const float k0 = std::ceil((ylow - window_.ymin) / cellHeight_);
+  const float k1 = std::floor((yhigh - window_.ymin) / cellHeight_);
+  if (!(k0 <= k1)) return;
+  const int first = static_cast<int>(std::fmax(k0, 0.f));
+  const int last = static_cast<int>(std::fmin(k1, static_cast<float>(rows_)));
+  const auto height = [this](int k) { return window_.ymin + static_cast<float>(k) * cellHeight_; };
+  float lo0 = 0.f, hi0 = 0.f;
+  bool had = span(height(first), lo0, hi0);
+  for (int k = first; k < last; ++k) {
+    float lo1 = 0.f, hi1 = 0.f;
+    const bool has = span(height(k + 1), lo1, hi1);
+    if (had && has) {
+      // A cell lies within the convex shape when its four corners do.
+      const float c0 = std::ceil((std::fmax(lo0, lo1) - window_.xmin) / cellWidth_);
+      const float c1 = std::floor((std::fmin(hi0, hi1) - window_.xmin) / cellWidth_) - 1.f;
+      const float from = std::fmax(c0, 0.f), to = std::fmin(c1, static_cast<float>(columns_ - 1));
+      if (from <= to) paint(k, static_cast<int>(from), static_cast<int>(to));
+    }
+    lo0 = lo1, hi0 = hi1, had = has;
   }
 }
 
 void RunCoverage::markBand(float ax, float ay, float bx, float by, float d) {
-  const float dx = bx - ax, dy = by - ay, length = std::hypot(dx, dy);
-  if (!(length > 0.f)) return;
-  const float ux = dx / length, uy = dy / length;
-  const Box bounds{std::fmin(ax, bx) - d, std::fmin(ay, by) - d, std::fmax(ax, bx) + d,
-                   std::fmax(ay, by) + d};
-  mark(bounds, [=](float x, float y) {
-    const float along = (x - ax) * ux + (y - ay) * uy, across = (y - ay) * ux - (x - ax) * uy;
-    return along >= 0.f && along <= length && std::fabs(across) <= d;
-  });
+  if (!(std::hypot(bx - ax, by - ay) > 0.f)) return;
+  const Quad band = around(ax, ay, bx, by, 0.f, d);
+  const auto [ylow, yhigh] = std::ranges::minmax(band.y);
+  mark(ylow, yhigh, [&band](float h, float& lo, float& hi) { return band.span(h, lo, hi); });
 }
 
 void RunCoverage::markDisc(float cx, float cy, float d) {
-  mark(Box{cx - d, cy - d, cx + d, cy + d},
-       [=](float x, float y) { return std::hypot(x - cx, y - cy) <= d; });
+  mark(cy - d, cy + d, [=](float h, float& lo, float& hi) {
+    const float half = std::sqrt(d * d - (h - cy) * (h - cy));
+    lo = cx - half, hi = cx + half;
+    return lo <= hi;
+  });
 }
 
-bool RunCoverage::holds(const Box& extent) {
-  if (!(cellWidth_ > 0.f)) return false;
-  if (!extent.meets(window_)) return true;
-  if (stale_) {
-    for (int r = 0; r < kCells; ++r) {
-      for (int c = 0; c < kCells; ++c) {
-        bare_[static_cast<std::size_t>((r + 1) * (kCells + 1) + c + 1)] =
-            (painted_[static_cast<std::size_t>(r * kCells + c)] == 0) +
-            bare_[static_cast<std::size_t>(r * (kCells + 1) + c + 1)] +
-            bare_[static_cast<std::size_t>((r + 1) * (kCells + 1) + c)] -
-            bare_[static_cast<std::size_t>(r * (kCells + 1) + c)];
+bool RunCoverage::holds(const Box& extent) const {
+  if (columns_ == 0) return false;
+  if (bare_ == 0 || !extent.meets(window_)) return true;
+  const int c0 = column(extent.xmin), c1 = column(extent.xmax);
+  for (int r = row(extent.ymin); r <= row(extent.ymax); ++r)
+    if (!painted(r, c0, c1)) return false;
+  return true;
+}
+
+bool RunCoverage::holds(float ax, float ay, float bx, float by, float d) const {
+  if (columns_ == 0) return false;
+  if (bare_ == 0) return true;
+  const Quad q = around(ax, ay, bx, by, d, d);
+  const auto [ylow, yhigh] = std::ranges::minmax(q.y);
+  if (!(ylow <= yhigh)) return false;
+  if (yhigh < window_.ymin || ylow > window_.ymax) return true;
+  // Whether the cells (blocks of them when coarse) that the shape meets in each row of
+  // the given height are painted: its x range there spans where the row's edges cross it
+  // and its corners between them.
+  const auto painted = [&](float height, const auto& rowPainted) {
+    const int first = static_cast<int>(std::fmax(std::floor((ylow - window_.ymin) / height), 0.f));
+    const int last = static_cast<int>(std::fmin(std::floor((yhigh - window_.ymin) / height),
+                                                std::ceil(static_cast<float>(rows_) * cellHeight_ / height) - 1.f));
+    for (int r = first; r <= last; ++r) {
+      const float y0 = std::fmax(window_.ymin + static_cast<float>(r) * height, ylow);
+      const float y1 = std::fmin(window_.ymin + static_cast<float>(r + 1) * height, yhigh);
+      float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+      for (const float h : {y0, y1}) {
+        float l = 0.f, u = 0.f;
+        if (q.span(h, l, u)) lo = std::fmin(lo, l), hi = std::fmax(hi, u);
       }
+      for (int i = 0; i < 4; ++i)
+        if (q.y[i] >= y0 && q.y[i] <= y1) lo = std::fmin(lo, q.x[i]), hi = std::fmax(hi, q.x[i]);
+      if (!(lo <= hi)) return false;
+      if (hi < window_.xmin || lo > window_.xmax) continue;
+      if (!rowPainted(r, column(lo), column(hi))) return false;
     }
-    stale_ = false;
-  }
-  const int c0 = column(extent.xmin), c1 = column(extent.xmax) + 1;
-  const int r0 = row(extent.ymin), r1 = row(extent.ymax) + 1;
-  const auto at = [this](int r, int c) { return bare_[static_cast<std::size_t>(r * (kCells + 1) + c)]; };
-  return at(r1, c1) - at(r0, c1) - at(r1, c0) + at(r0, c0) == 0;
+    return true;
+  };
+  const auto blocksFull = [this](int r, int c0, int c1) {
+    const std::uint64_t mask = bitRange(c0 / kBlock, c1 / kBlock);
+    return (blocksFull_[static_cast<std::size_t>(r)] & mask) == mask;
+  };
+  const auto cellsPainted = [this](int r, int c0, int c1) { return this->painted(r, c0, c1); };
+  return painted(cellHeight_ * kBlock, blocksFull) || painted(cellHeight_, cellsPainted);
 }
 
 }  // namespace miralt::detail

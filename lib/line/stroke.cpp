@@ -1,5 +1,8 @@
 // The stroking stage: the buffered polyline goes to the device, clipped once it leaves
 // the window, then its software outlines when the line is wide.
+#include <algorithm>
+#include <array>
+
 #include "core/state.h"
 #include "device/primitives.h"
 #include "line/pipeline.h"
@@ -24,28 +27,16 @@ bool beyondWindow(const LineState& l, const float* x, const float* y, int n) {
   return left || right || above || below;
 }
 
-}  // namespace
-
-void QQSTRK() {
-  LineState& l = state().line;
-  const int n = l.bufferCount;
-  if (n == 0) return;
-  if (l.runCoverage && paintedInRun(l.bufferX.data(), l.bufferY.data(), n)) {
-    l.bufferCount = 0;
-    return;
-  }
-  const float* x = l.bufferX.data();
-  const float* y = l.bufferY.data();
-  // A buffer wholly inside the window is never beyond it: the common case tests once.
+// The polyline to the device, clipped once it leaves the window, then its outlines.
+void strokePolyline(const float* x, const float* y, int n, bool startJoined, bool endJoined) {
+  const LineState& l = state().line;
+  // A polyline wholly inside the window is never beyond it: the common case tests once.
   const int firstOut = firstOutside(x, y, 0, n);
-  if (firstOut < n && beyondWindow(l, x, y, n)) {
-    l.bufferCount = 0;
-    return;
-  }
+  if (firstOut < n && beyondWindow(l, x, y, n)) return;
   // Runs of points inside the window go to the device whole; the segments that have an end
   // outside are clipped one by one, and a run after them continues what the clipping drew.
-  // Within a circle the rest of the buffer stays with the clipper, whose test differs from
-  // JQQCLP's on points that are not numbers.
+  // Within a circle the rest of the polyline stays with the clipper, whose test differs
+  // from JQQCLP's on points that are not numbers.
   bool continues = false;
   for (int i = 0; i < n;) {
     const int end = i == 0 ? firstOut : firstOutside(x, y, i, n);
@@ -65,8 +56,36 @@ void QQSTRK() {
   }
   const Device* device = state().device.device.get();
   if (l.width > 1 && !(device && device->drawsWidth()))
-    strokeOutlines(x, y, n, l.startJoined != 0, l.endJoined != 0);
+    strokeOutlines(x, y, n, startJoined, endJoined);
+}
+
+}  // namespace
+
+void QQSTRK() {
+  LineState& l = state().line;
+  const int n = l.bufferCount;
+  if (n == 0) return;
   l.bufferCount = 0;
+  const float* x = l.bufferX.data();
+  const float* y = l.bufferY.data();
+  const bool startJoined = l.startJoined != 0, endJoined = l.endJoined != 0;
+  if (!l.runCoverage) return strokePolyline(x, y, n, startJoined, endJoined);
+  // Within a run only the stretches that show something new are stroked, joined round where
+  // a painted stretch was left out: the round end lies on what that stretch had painted.
+  std::array<bool, LineState::kBufferSize> painted{};
+  paintedInRun(x, y, n, painted.data());
+  const int segments = std::max(n - 1, 1);
+  for (int s = 0; s < segments;) {
+    if (painted[static_cast<std::size_t>(s)]) {
+      ++s;
+      continue;
+    }
+    int e = s + 1;
+    while (e < segments && !painted[static_cast<std::size_t>(e)]) ++e;
+    strokePolyline(x + s, y + s, std::min(e, n - 1) - s + 1, s > 0 || startJoined,
+                   e < segments || endJoined);
+    s = e;
+  }
 }
 
 }  // namespace miralt::detail

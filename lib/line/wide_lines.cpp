@@ -435,11 +435,16 @@ struct Outline {
     fill.piece();
   }
 
-  // Tells the run what the filled inside at distance d has painted: its bands and round
-  // ends, or the whole window.
+  // Tells the run what the line has painted within distance d of its centre line (filled,
+  // or outlines close enough to cover it): its bands and round ends, or the whole window.
   void markPainted(float d, bool wholeWindow) const {
     LineState& l = state().line;
-    if (!l.runCoverage) l.runCoverage = std::make_shared<RunCoverage>(coreWindow(l));
+    if (!l.runCoverage) {
+      const Box window = coreWindow(l);
+      if (!wholeWindow && !RunCoverage::worthwhile(window, d)) return;
+      l.runCoverage = std::make_shared<RunCoverage>(window, d);
+      if (l.circleClip) l.runCoverage->markOutside(Disc{l.circleX, l.circleY, l.circleRadius});
+    }
     RunCoverage& painted = *l.runCoverage;
     if (wholeWindow) return painted.markAll();
     for (int s = 0; s < segments(); ++s) painted.markBand(x[s], y[s], x[s + 1], y[s + 1], d);
@@ -531,15 +536,13 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
   // A line wider than the window needs no outlines beyond the one that covers it all.
   const float last = std::fmin(o.halfWidth, o.windowReach(l) + step);
   int first = 1;
+  float core = 0.f;  // how far the filled inside reaches
+  bool covers = false;
   const float outlines = std::ceil(o.halfWidth / step);
   if (outlines > static_cast<float>(kMostOutlines)) {
     const int inner = static_cast<int>(outlines) - 1;  // the outermost two stay outlines
-    bool covers = false;
-    const float core = step * static_cast<float>(inner);
-    if (o.fillCore(core, l, o.outlinePieces(step, last), covers)) {
-      first = inner;
-      if (l.strokeRun) o.markPainted(core, covers);
-    }
+    const float reach = step * static_cast<float>(inner);
+    if (o.fillCore(reach, l, o.outlinePieces(step, last), covers)) first = inner, core = reach;
   }
   // Outlines of a filled line may all lie beyond the window.
   const bool outlinesShow = first == 1 || step * static_cast<float>(first) <= last;
@@ -554,31 +557,45 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
     if (d >= last) break;
   }
   if (o.capMode == 2 && !closed) o.centreExtensions();
+  if (l.strokeRun) o.markPainted(std::fmax(core, last), covers);
 }
 
-bool paintedInRun(const float* x, const float* y, int n) {
+void paintedInRun(const float* x, const float* y, int n, bool* painted) {
   const LineState& l = state().line;
-  if (!l.runCoverage) return false;
-  // The stroke's reach: half its width, to the tip of its sharpest mitre, to the corner of
-  // a square end.
-  float reach = l.capMode == 2 ? std::numbers::sqrt2_v<float> : 1.f;
-  float px = 0.f, py = 0.f;  // the last direction
-  Box extent{x[0], y[0], x[0], y[0]};
-  for (int i = 1; i < n; ++i) {
-    extent = {std::fmin(extent.xmin, x[i]), std::fmin(extent.ymin, y[i]),
-              std::fmax(extent.xmax, x[i]), std::fmax(extent.ymax, y[i])};
-    const float dx = x[i] - x[i - 1], dy = y[i] - y[i - 1], length = std::hypot(dx, dy);
-    if (!(length > 0.f)) continue;
-    const float c = (px * dx + py * dy) / length;  // cosine of the turn
-    if (px != 0.f || py != 0.f) {
-      const float tip = 1.f + c > 1e-6f ? std::sqrt(2.f / (1.f + c)) : 2.f * l.mitreLimit;
-      if (tip <= 2.f * l.mitreLimit) reach = std::fmax(reach, tip);
-    }
-    px = dx / length, py = dy / length;
-  }
-  if (n >= 4 && x[0] == x[n - 1] && y[0] == y[n - 1]) reach = 2.f * l.mitreLimit;  // closed
+  const RunCoverage& coverage = *l.runCoverage;
   const float halfWidth = static_cast<float>(outlinePixels(l)) * 0.5f / l.resolution;
-  return l.runCoverage->holds(extent.widened(halfWidth * reach + pixelSize() + 2.f));
+  const float margin = pixelSize() + 2.f;  // the output's own stroke and the clipper's tolerance
+  const float mostTip = 2.f * l.mitreLimit;
+  // Around a point, out to the tip of a mitre t half-widths long.
+  const auto tipHeld = [&](float px, float py, float t) {
+    return coverage.holds(Box{px, py, px, py}.widened(halfWidth * t + margin));
+  };
+  // Along its segments a stroke stays within half its width, to the corner of a square end.
+  const float body = halfWidth * (l.capMode == 2 ? std::numbers::sqrt2_v<float> : 1.f) + margin;
+  if (n == 1) {
+    painted[0] = coverage.holds(x[0], y[0], x[0], y[0], body);
+    return;
+  }
+  for (int i = 0; i + 1 < n; ++i) painted[i] = coverage.holds(x[i], y[i], x[i + 1], y[i + 1], body);
+  // A mitre's tip belongs to the segments on both sides of its join.
+  float ux = 0.f, uy = 0.f;  // the direction of the last segment with a length
+  int before = -1;           // that segment
+  for (int i = 0; i + 1 < n; ++i) {
+    const float dx = x[i + 1] - x[i], dy = y[i + 1] - y[i], length = std::hypot(dx, dy);
+    if (!(length > 0.f)) continue;
+    if (before >= 0 && (painted[before] || painted[i])) {
+      const float c = (ux * dx + uy * dy) / length;  // cosine of the turn
+      const float tip = 1.f + c > 1e-6f ? std::sqrt(2.f / (1.f + c)) : mostTip;
+      if (tip > 1.f && tip <= mostTip && !tipHeld(x[i], y[i], tip)) painted[before] = painted[i] = false;
+    }
+    ux = dx / length, uy = dy / length, before = i;
+  }
+  // A closed line is joined all round: it is stroked whole or not at all.
+  if (n >= 4 && x[0] == x[n - 1] && y[0] == y[n - 1]) {
+    const bool all = std::all_of(painted, painted + n - 1, [](bool p) { return p; }) &&
+                     tipHeld(x[0], y[0], mostTip);
+    std::fill(painted, painted + n - 1, all);
+  }
 }
 
 StrokeRun::StrokeRun() : outer_(state().line.strokeRun == 0) { state().line.strokeRun = 1; }

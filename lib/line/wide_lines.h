@@ -15,14 +15,16 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
 // steps of 2.5 draw nothing.
 void QQLCAP(float x, float y, float r, float a, float& xout, float& yout);
 
-// Whether the stroke of the polyline would show nothing that the current run has not
-// painted already in its colour.
-bool paintedInRun(const float* x, const float* y, int n);
+// Which segments of the polyline (x, y, n points) would show nothing that the current
+// run has not painted already in its colour: painted[i] for the segment from point i to
+// i + 1, with its joins; a single point is one segment. Only within a run that has painted.
+void paintedInRun(const float* x, const float* y, int n, bool* painted);
 
 // While one call's points go through the dash walk nothing else draws: the hatched insides
 // of its very wide pieces collect in one union, drawn once when the run ends, and once a
-// stroke lies on what the run's filled insides have painted it shows nothing new. A run
-// opened within another joins it.
+// stroke lies on what the run's wide lines have painted it shows nothing new. A run opened
+// within another joins it; routines that draw many lines in one colour hold one around
+// them all.
 class StrokeRun {
  public:
   StrokeRun();

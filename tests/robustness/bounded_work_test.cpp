@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,47 @@ TEST_F(BoundedWorkTest, DashedVeryWideLinesWriteLittle) {
                               {"CGM", dashed(false)},  {"JAVA", dashed(false)},
                               {"GKSM", dashed(true)},  {"PDF", dashed(true)}};
   for (const Program& p : programs) expectSmallPlot(p, 4u << 20);
+}
+
+// Wide lines drawn over one another again and again wrote every outline of every stroke:
+// a 173,610-point curve through random points, 32 units wide in 93 passes, wrote
+// gigabytes of PostScript and did not end; 91,575 error bars 558 units wide wrote 6 GB of
+// HP-GL; a dotted curve 1358 units wide walked and tested every dot for minutes.
+TEST_F(BoundedWorkTest, WideLinesOverWhatTheyPaintedWriteLittle) {
+  const auto randomPoints = [](std::size_t n, std::vector<float>& x, std::vector<float>& y) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(0.f, 10.f);
+    x.resize(n), y.resize(n);
+    for (std::size_t i = 0; i < n; ++i) x[i] = across(random), y[i] = across(random);
+  };
+  const auto thickCurve = [&randomPoints] {
+    axes(0.f, 10.f, 0.f, 2.f);
+    LINWID(32);
+    CRVTHK(40);
+    std::vector<float> x, y;
+    randomPoints(20000, x, y);
+    CURVE(x.data(), y.data(), static_cast<int>(x.size()));
+  };
+  const auto errorBars = [&randomPoints] {
+    axes(0.f, 10.f, 0.f, 2.f);
+    LINWID(558);
+    std::vector<float> x, y;
+    randomPoints(50000, x, y);
+    ERRBAR(x.data(), y.data(), x.data(), y.data(), static_cast<int>(x.size()));
+  };
+  const auto dots = [&randomPoints] {
+    axes(0.f, 10.f, 0.f, 2.f);
+    LINWID(1358);
+    LINCAP("ROUND");
+    LINTYP(6);
+    std::vector<float> x, y;
+    randomPoints(50000, x, y);
+    CURVE(x.data(), y.data(), static_cast<int>(x.size()));
+  };
+  const Program programs[] = {{"EPS", thickCurve},  {"SVG", thickCurve}, {"HPGL", thickCurve},
+                              {"HPGL", errorBars},  {"SVG", errorBars},  {"WMF", dots},
+                              {"GKSM", dots}};
+  for (const Program& p : programs) expectSmallPlot(p, 32u << 20);
 }
 
 // A fixed field that cannot hold a coordinate must never reach the file as asterisks.
