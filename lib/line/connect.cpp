@@ -22,13 +22,15 @@ void penTo(const LineState& l, float x, float y) {
   }
 }
 
-// The stretch of the piece from (x0, y0) to (x1, y1) that can show on the page: the part
-// within the clipping window widened by the line's reach, as distances from (x0, y0) for a
-// piece of the given length. Empty (from == to == length) when no part can show.
+// The stretch of the piece from (x0, y0) to (x1, y1) whose dashes can show on the page: the
+// part within the clipping window widened by a straight line's reach, as distances from
+// (x0, y0) for a piece of the given length. Empty (from == to == length) when no part can
+// show. Only the dashes at the piece's ends can turn a corner, and the walk never steps
+// over those.
 std::pair<double, double> visibleStretch(const LineState& l, float x0, float y0, float x1,
                                          float y1, float length) {
   if (l.affineOn) BTRF01(x0, y0), BTRF01(x1, y1);
-  const Box box = reachBox(l);
+  const Box box = straightReachBox(l);
   const double xmin = box.xmin, ymin = box.ymin, xmax = box.xmax, ymax = box.ymax;
   // Liang-Barsky: the parameter range of the piece inside the widened window.
   double t0 = 0.0, t1 = 1.0;
@@ -124,11 +126,21 @@ void connectWalked(LineState& l, float qx, float qy) {
   const Period period = patternPeriod(l);
   float length = total;
   double walked = 0.0;
+  // Elements that cannot show are stepped along without drawing (the first may continue a
+  // dash round the corner before it). A dash after them starts afresh where it starts.
+  bool skipped = false;
   while (length >= l.dashRemainder) {
     const float r = l.dashRemainder;
+    const float sx = px, sy = py;
     px += r * cosA;
     py -= r * sinA;
-    penTo(l, px, py);
+    if (walked > 0.0 && (walked + r < visibleFrom || walked > visibleTo)) {
+      skipped = true;
+    } else {
+      if (skipped && l.dashPen == 0) QQMOVE(sx, sy);
+      skipped = false;
+      penTo(l, px, py);
+    }
     l.dashElement = l.dashElement % l.dashCount + 1;
     l.dashPen ^= 1;
     length -= r;
@@ -141,8 +153,10 @@ void connectWalked(LineState& l, float qx, float qy) {
       px = static_cast<float>(x0 + walked * cosA);
       py = static_cast<float>(y0 - walked * sinA);
       length = static_cast<float>(total - walked);
+      skipped = true;
     }
   }
+  if (skipped && l.dashPen == 0) QQMOVE(px, py);
   penTo(l, ex, ey);
   l.dashRemainder -= length;
 }

@@ -35,15 +35,29 @@ float pixelSize() {
   return pixels && d.scale > 0.f ? 1.f / d.scale : 0.f;
 }
 
-float lineReach(const LineState& l) {
-  // The software outlines round the width to whole pixels; an output that draws widths
-  // itself takes it as given. A mitre reaches out to the mitre limit times the width (the
-  // limit is 1 or more, so this covers the corners of square caps too).
+namespace {
+
+// The software outlines round the width to whole pixels; an output that draws widths
+// itself takes it as given.
+float strokeWidth(const LineState& l) {
   const float outlines = static_cast<float>(std::max(outlinePixels(l), 1)) / l.resolution;
-  const float width = std::fmax(outlines, static_cast<float>(std::abs(l.width)));
-  return width * l.mitreLimit + pixelSize();
+  return std::fmax(outlines, static_cast<float>(std::abs(l.width)));
+}
+
+}  // namespace
+
+float lineReach(const LineState& l) {
+  // A mitre reaches out to the mitre limit times the width (the limit is 1 or more, so
+  // this covers the corners of square caps too).
+  return strokeWidth(l) * l.mitreLimit + pixelSize();
 }
 
 Box reachBox(const LineState& l) { return clipBox(l).widened(lineReach(l) + kMargin); }
+
+Box straightReachBox(const LineState& l) {
+  // Without a corner only the caps reach beyond half the width: a square one by half the
+  // diagonal of its square.
+  return clipBox(l).widened(strokeWidth(l) + pixelSize() + kMargin);
+}
 
 }  // namespace miralt::detail

@@ -26,6 +26,8 @@ float lineReach(const LineState& l);
 // The clipping window widened by the line's reach and a margin for the clipper's tolerance:
 // a line piece wholly beyond it leaves nothing on the output.
 Box reachBox(const LineState& l);
+// The same for a straight piece of line, which has no corner to reach out with.
+Box straightReachBox(const LineState& l);
 
 // The width of the software outlines in device pixels.
 int outlinePixels(const LineState& l);
