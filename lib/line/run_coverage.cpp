@@ -159,8 +159,8 @@ void RunCoverage::mark(float ylow, float yhigh, Span span) {
   const float k0 = std::ceil((ylow - window_.ymin) / cellHeight_);
   const float k1 = std::floor((yhigh - window_.ymin) / cellHeight_);
   if (!(k0 <= k1)) return;
-  const int first = static_cast<int>(std::fmax(k0, 0.f));
-  const int last = static_cast<int>(std::fmin(k1, static_cast<float>(rows_)));
+  const auto corner = [this](float k) { return static_cast<int>(std::fmin(std::fmax(k, 0.f), static_cast<float>(rows_))); };
+  const int first = corner(k0), last = corner(k1);
   const auto height = [this](int k) { return window_.ymin + static_cast<float>(k) * cellHeight_; };
   float lo0 = 0.f, hi0 = 0.f;
   bool had = span(height(first), lo0, hi0);
@@ -212,10 +212,10 @@ bool RunCoverage::holds(float ax, float ay, float bx, float by, float d) const {
   // Whether the cells (blocks of them when coarse) that the shape meets in each row of
   // the given height are painted: its x range there spans where the row's edges cross it
   // and its corners between them.
-  const auto painted = [&](float height, const auto& rowPainted) {
-    const int first = static_cast<int>(std::fmax(std::floor((ylow - window_.ymin) / height), 0.f));
-    const int last = static_cast<int>(std::fmin(std::floor((yhigh - window_.ymin) / height),
-                                                std::ceil(static_cast<float>(rows_) * cellHeight_ / height) - 1.f));
+  const auto painted = [&](float height, int count, const auto& rowPainted) {
+    const float top = static_cast<float>(count - 1);
+    const int first = static_cast<int>(std::fmin(std::fmax(std::floor((ylow - window_.ymin) / height), 0.f), top));
+    const int last = static_cast<int>(std::fmin(std::floor((yhigh - window_.ymin) / height), top));
     for (int r = first; r <= last; ++r) {
       const float y0 = std::fmax(window_.ymin + static_cast<float>(r) * height, ylow);
       const float y1 = std::fmin(window_.ymin + static_cast<float>(r + 1) * height, yhigh);
@@ -237,7 +237,8 @@ bool RunCoverage::holds(float ax, float ay, float bx, float by, float d) const {
     return (blocksFull_[static_cast<std::size_t>(r)] & mask) == mask;
   };
   const auto cellsPainted = [this](int r, int c0, int c1) { return this->painted(r, c0, c1); };
-  return painted(cellHeight_ * kBlock, blocksFull) || painted(cellHeight_, cellsPainted);
+  return painted(cellHeight_ * kBlock, static_cast<int>(blocksFull_.size()), blocksFull) ||
+         painted(cellHeight_, rows_, cellsPainted);
 }
 
 }  // namespace miralt::detail

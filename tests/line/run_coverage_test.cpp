@@ -69,5 +69,17 @@ TEST(RunCoverage, ACircularWindowIsFullOnceItsInsideIsPainted) {
   EXPECT_TRUE(coverage.full());
 }
 
+// A grid of 104 rows, 13 whole blocks of 8, whose top computed as a float lay just above
+// the last block: a segment along the painted top row read the row of blocks beyond it.
+TEST(RunCoverage, SegmentsAlongTheWindowsEdgesStayWithinTheGrid) {
+  RunCoverage coverage(Box{0.f, 0.f, 1000.f, 514.f}, 9.9f);
+  coverage.markBand(0.f, 480.f, 1000.f, 480.f, 60.f);
+  EXPECT_FALSE(coverage.full());
+  EXPECT_TRUE(coverage.holds(-5.f, 500.f, 1005.f, 505.f, 2.f));
+  EXPECT_TRUE(coverage.holds(500.f, 500.f, 500.f, 1e30f, 2.f));
+  EXPECT_FALSE(coverage.holds(-5.f, 400.f, 1005.f, 505.f, 2.f));
+  EXPECT_FALSE(coverage.holds(1e30f, 1e30f, -1e30f, -1e30f, 2.f));
+}
+
 }  // namespace
 }  // namespace miralt::detail
