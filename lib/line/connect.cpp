@@ -50,7 +50,8 @@ std::pair<double, double> visibleStretch(const LineState& l, float x0, float y0,
 }
 
 // Hidden stretches of up to this many elements are walked step by step, so the dashes
-// after them land exactly where the walk has always put them.
+// after them land exactly where the walk has always put them; once a run has walked its
+// budget of hidden elements, longer ones than a period are stepped over too.
 constexpr double kStepwiseElements = 1024.0;
 
 // The dash pattern until element and pen repeat together: its length and element count.
@@ -136,6 +137,7 @@ void connectWalked(LineState& l, float qx, float qy) {
     py -= r * sinA;
     if (walked > 0.0 && (walked + r < visibleFrom || walked > visibleTo)) {
       skipped = true;
+      --l.runStepwise;
     } else {
       if (skipped && l.dashPen == 0) QQMOVE(sx, sy);
       skipped = false;
@@ -148,7 +150,7 @@ void connectWalked(LineState& l, float qx, float qy) {
     l.dashRemainder = static_cast<float>(l.dash[static_cast<std::size_t>(l.dashElement - 1)]);
     const double hiddenTo = walked < visibleFrom ? visibleFrom : walked > visibleTo ? total : walked;
     const double periods = std::floor((hiddenTo - walked - l.dashRemainder) / period.length);
-    if (periods * period.elements > kStepwiseElements) {
+    if (periods * period.elements > (l.runStepwise > 0 ? kStepwiseElements : 0.0)) {
       walked += periods * period.length;
       px = static_cast<float>(x0 + walked * cosA);
       py = static_cast<float>(y0 - walked * sinA);

@@ -39,11 +39,13 @@ struct LineState {
   int bufferCount = 0;
   int startJoined = 0;  // the buffer continues the previous one (it overflowed), no cap here
   int endJoined = 0;    // the buffer is flushed because it overflowed, no cap here
-  // A stroke run (StrokeRun): the union of its hatched wide-line insides, and the part of
-  // the window that its filled insides have painted.
+  // A stroke run (StrokeRun): the union of its hatched wide-line insides, the part of the
+  // window that its wide lines have painted, and how many hidden dash elements its walk
+  // may still step through one by one.
   int strokeRun = 0;
   std::shared_ptr<CoreHatch> runHatch;
   std::shared_ptr<RunCoverage> runCoverage;
+  long long runStepwise = 0;
 
   // Clipping window, written by the axis scaling (SETCLP/SCLPAX) and at every reset.
   // Rectangle in plot coordinates, edges included with a tolerance of 0.001; with

@@ -598,7 +598,11 @@ void paintedInRun(const float* x, const float* y, int n, bool* painted) {
   }
 }
 
-StrokeRun::StrokeRun() : outer_(state().line.strokeRun == 0) { state().line.strokeRun = 1; }
+StrokeRun::StrokeRun() : outer_(state().line.strokeRun == 0) {
+  LineState& l = state().line;
+  if (outer_) l.runStepwise = kStepwiseBudget;
+  l.strokeRun = 1;
+}
 
 StrokeRun::~StrokeRun() {
   if (!outer_) return;

@@ -22,9 +22,10 @@ void paintedInRun(const float* x, const float* y, int n, bool* painted);
 
 // While one call's points go through the dash walk nothing else draws: the hatched insides
 // of its very wide pieces collect in one union, drawn once when the run ends, and once a
-// stroke lies on what the run's wide lines have painted it shows nothing new. A run opened
-// within another joins it; routines that draw many lines in one colour hold one around
-// them all.
+// stroke lies on what the run's wide lines have painted it shows nothing new. The walk
+// steps through hidden dash elements one by one up to a budget a run. A run opened within
+// another joins it; routines that draw many lines in one colour hold one around them all.
+inline constexpr long long kStepwiseBudget = 1 << 20;
 class StrokeRun {
  public:
   StrokeRun();

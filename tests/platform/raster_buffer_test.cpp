@@ -53,6 +53,35 @@ TEST(RasterBuffer, LinesLandOnTheBresenhamPixels) {
   }
 }
 
+// A wide pen stamps its square (the pixel at its centre, half the rest before it) on every
+// pixel of the line, clipped; drawn a row at a time, so a long line with a wide pen costs
+// rows, not pixels times the square.
+TEST(RasterBuffer, WidePensCoverTheirSquareOnEveryPixelOfTheLine) {
+  struct Case {
+    int x1, y1, x2, y2;
+  };
+  const std::vector<Case> cases = {{5, 5, 30, 12}, {30, 12, 5, 5},  {8, 2, 14, 35}, {14, 35, 8, 2},
+                                   {3, 20, 36, 20}, {20, 3, 20, 30}, {17, 17, 17, 17}, {-10, 45, 50, -8}};
+  for (const int pen : {2, 3, 8}) {
+    for (const Case& c : cases) {
+      auto b = buffer(40, 32);
+      b->qqvclr(7);
+      b->qqvclp(1, 2, 37, 29, true);
+      b->setPen(pen);
+      b->qqvlin(c.x1, c.y1, c.x2, c.y2);
+      auto thin = buffer(120, 120);  // the line's own pixels, shifted clear of the edges
+      thin->qqvclr(7);
+      thin->qqvlin(c.x1 + 40, c.y1 + 40, c.x2 + 40, c.y2 + 40);
+      Pixels expected;
+      for (const auto& [px, py] : drawn(*thin))
+        for (int y = py - 40 - pen / 2; y < py - 40 - pen / 2 + pen; ++y)
+          for (int x = px - 40 - pen / 2; x < px - 40 - pen / 2 + pen; ++x)
+            if (x >= 1 && x <= 37 && y >= 2 && y <= 29) expected.insert({x, y});
+      EXPECT_EQ(drawn(*b), expected) << "pen " << pen << ": " << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    }
+  }
+}
+
 // Draws start at the origin, moves only place the pen, other pen codes leave it be.
 TEST(RasterBuffer, PenDrawsFromWhereItWasLeft) {
   auto b = buffer(8, 6);

@@ -172,10 +172,33 @@ void RasterBuffer::span(int y, int x1, int x2, Colour c) {
   mark(x1, y, x2, y);
 }
 
-void RasterBuffer::dab(int x, int y) {
-  const int x0 = x - pen_ / 2, y0 = y - pen_ / 2;
-  for (int row = std::max(y0, clipY1_); row < y0 + pen_ && row <= clipY2_; ++row)
-    span(row, x0, x0 + pen_ - 1, current_);
+void RasterBuffer::wideLine(int x1, int y1, int x2, int y2) {
+  // The line's pixels in order of rising y; x is monotone along them too.
+  pathX_.clear(), pathY_.clear();
+  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  for (int x = x1, y = y1;;) {
+    pathX_.push_back(x), pathY_.push_back(y);
+    if (x == x2 && y == y2) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) err += dy, x += sx;
+    if (e2 <= dx) err += dx, y += sy;
+  }
+  if (sy < 0) std::reverse(pathX_.begin(), pathX_.end()), std::reverse(pathY_.begin(), pathY_.end());
+  // A row meets the squares of the pixels from `first` to `last`: consecutive ones, each
+  // at most a column from the one before, so their union there is one run.
+  const int half = pen_ / 2, n = static_cast<int>(pathY_.size());
+  const int rowFirst = std::max(pathY_.front() - half, clipY1_);
+  const int rowLast = std::min(pathY_.back() - half + pen_ - 1, clipY2_);
+  int first = 0, last = -1;
+  for (int row = rowFirst; row <= rowLast; ++row) {
+    while (first < n && pathY_[first] - half + pen_ - 1 < row) ++first;
+    while (last + 1 < n && pathY_[last + 1] - half <= row) ++last;
+    if (first > last) continue;
+    const auto [left, right] = std::minmax(pathX_[first], pathX_[last]);
+    span(row, left - half, right - half + pen_ - 1, current_);
+  }
 }
 
 void RasterBuffer::qqvlin(int x1, int y1, int x2, int y2) {
@@ -201,15 +224,14 @@ void RasterBuffer::qqvlin(int x1, int y1, int x2, int y2) {
     x1 = static_cast<int>(std::lround(ax)), y1 = static_cast<int>(std::lround(ay));
     x2 = static_cast<int>(std::lround(bx)), y2 = static_cast<int>(std::lround(by));
   }
+  if (pen_ > 1) return wideLine(x1, y1, x2, y2);
   const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
   int x = x1, y = y1;
   int minX = std::numeric_limits<int>::max(), minY = minX, maxX = -1, maxY = -1;
   for (;;) {
-    if (pen_ > 1) {
-      dab(x, y);
-    } else if (x >= clipX1_ && x <= clipX2_ && y >= clipY1_ && y <= clipY2_) {
+    if (x >= clipX1_ && x <= clipX2_ && y >= clipY1_ && y <= clipY2_) {
       put(x, y, current_);
       minX = std::min(minX, x), maxX = std::max(maxX, x);
       minY = std::min(minY, y), maxY = std::max(maxY, y);
@@ -240,7 +262,8 @@ void RasterBuffer::qqvpol(const int* x, const int* y, int n) {
       if ((ya <= row && row < yb) || (yb <= row && row < ya)) {
         // In double: differences of far corners do not fit an int.
         const double xa = x[j];
-        crossings_.push_back(xa + (double{row} - ya) * (x[i] - xa) / (double{yb} - ya));
+        const double from = static_cast<double>(row) - ya, across = static_cast<double>(yb) - ya;
+        crossings_.push_back(xa + from * (x[i] - xa) / across);
       }
     }
     std::sort(crossings_.begin(), crossings_.end());

@@ -111,7 +111,8 @@ class RasterBuffer {
     if (smooth()) argb_[i] = word(c);
   }
   void span(int y, int x1, int x2, Colour c);  // clipped horizontal run
-  void dab(int x, int y);                      // the pen's square at (x, y), clipped
+  // The pen's squares along the line's pixels, clipped: one run a row.
+  void wideLine(int x1, int y1, int x2, int y2);
   void mark(int x1, int y1, int x2, int y2);   // extends the drawn box
 
   int width_, height_;
@@ -129,6 +130,7 @@ class RasterBuffer {
   int penX_ = 0, penY_ = 0;
   int pen_ = 1;
   std::vector<double> crossings_;  // scratch of qqvpol
+  std::vector<int> pathX_, pathY_;  // scratch of wideLine
 };
 
 }  // namespace miralt::detail
