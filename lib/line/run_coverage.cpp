@@ -79,7 +79,8 @@ RunCoverage::RunCoverage(const Box& window, float d) : window_(window) {
   blocksFull_.assign(static_cast<std::size_t>(blockRows), 0);
   blockBare_.assign(static_cast<std::size_t>(blockRows * blockColumns_), 0);
   for (int r = 0; r < rows_; ++r)
-    for (int c = 0; c < columns_; ++c) ++blockBare_[static_cast<std::size_t>(r / kBlock * blockColumns_ + c / kBlock)];
+    for (int c = 0; c < columns_; ++c)
+      ++blockBare_[static_cast<std::size_t>(r / kBlock * blockColumns_ + c / kBlock)];
 }
 
 bool RunCoverage::worthwhile(const Box& window, float d) {
@@ -134,7 +135,8 @@ void RunCoverage::paint(int row, int c0, int c1) {
       const int column = c / 64 * 64 + std::countr_zero(fresh);
       const int block = row / kBlock * blockColumns_ + column / kBlock;
       if (--blockBare_[static_cast<std::size_t>(block)] == 0)
-        blocksFull_[static_cast<std::size_t>(row / kBlock)] |= std::uint64_t{1} << (column / kBlock);
+        blocksFull_[static_cast<std::size_t>(row / kBlock)] |= std::uint64_t{1}
+                                                               << (column / kBlock);
       --bare_;
     }
     w |= mask;
@@ -159,7 +161,9 @@ void RunCoverage::mark(float ylow, float yhigh, Span span) {
   const float k0 = std::ceil((ylow - window_.ymin) / cellHeight_);
   const float k1 = std::floor((yhigh - window_.ymin) / cellHeight_);
   if (!(k0 <= k1)) return;
-  const auto corner = [this](float k) { return static_cast<int>(std::fmin(std::fmax(k, 0.f), static_cast<float>(rows_))); };
+  const auto corner = [this](float k) {
+    return static_cast<int>(std::fmin(std::fmax(k, 0.f), static_cast<float>(rows_)));
+  };
   const int first = corner(k0), last = corner(k1);
   const auto height = [this](int k) { return window_.ymin + static_cast<float>(k) * cellHeight_; };
   float lo0 = 0.f, hi0 = 0.f;
@@ -214,7 +218,8 @@ bool RunCoverage::holds(float ax, float ay, float bx, float by, float d) const {
   // and its corners between them.
   const auto painted = [&](float height, int count, const auto& rowPainted) {
     const float top = static_cast<float>(count - 1);
-    const int first = static_cast<int>(std::fmin(std::fmax(std::floor((ylow - window_.ymin) / height), 0.f), top));
+    const int first = static_cast<int>(
+        std::fmin(std::fmax(std::floor((ylow - window_.ymin) / height), 0.f), top));
     const int last = static_cast<int>(std::fmin(std::floor((yhigh - window_.ymin) / height), top));
     for (int r = first; r <= last; ++r) {
       const float y0 = std::fmax(window_.ymin + static_cast<float>(r) * height, ylow);

@@ -47,7 +47,7 @@ class RunCoverage {
   int columns_ = 0, rows_ = 0, words_ = 0;  // words_: bit words a row
   float cellWidth_ = 0.f, cellHeight_ = 0.f;
   std::vector<std::uint64_t> bits_;  // a bit a painted cell, row by row
-  long long bare_ = 0;                // cells not painted yet
+  long long bare_ = 0;               // cells not painted yet
   // Blocks of cells: those not painted in each, and a bit a wholly painted block, a word a
   // row of blocks (at most 64 of them).
   int blockColumns_ = 0;

@@ -586,7 +586,8 @@ void paintedInRun(const float* x, const float* y, int n, bool* painted) {
     if (before >= 0 && (painted[before] || painted[i])) {
       const float c = (ux * dx + uy * dy) / length;  // cosine of the turn
       const float tip = 1.f + c > 1e-6f ? std::sqrt(2.f / (1.f + c)) : mostTip;
-      if (tip > 1.f && tip <= mostTip && !tipHeld(x[i], y[i], tip)) painted[before] = painted[i] = false;
+      if (tip > 1.f && tip <= mostTip && !tipHeld(x[i], y[i], tip))
+        painted[before] = painted[i] = false;
     }
     ux = dx / length, uy = dy / length, before = i;
   }

@@ -349,7 +349,9 @@ TEST_F(PlotFileTest, DashedVeryWideLinesAreHatchedOnceACall) {
     EXPECT_GT(both, 50000) << c.width;
     EXPECT_LT(missing, both / 200) << c.width;
     EXPECT_LT(added, both / 200) << c.width;
-    if (c.width > 10000) EXPECT_LT(once.size() * 20, apart.size()) << once.size();
+    if (c.width > 10000) {
+      EXPECT_LT(once.size() * 20, apart.size()) << once.size();
+    }
   }
 }
 

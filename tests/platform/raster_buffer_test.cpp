@@ -60,8 +60,9 @@ TEST(RasterBuffer, WidePensCoverTheirSquareOnEveryPixelOfTheLine) {
   struct Case {
     int x1, y1, x2, y2;
   };
-  const std::vector<Case> cases = {{5, 5, 30, 12}, {30, 12, 5, 5},  {8, 2, 14, 35}, {14, 35, 8, 2},
-                                   {3, 20, 36, 20}, {20, 3, 20, 30}, {17, 17, 17, 17}, {-10, 45, 50, -8}};
+  const std::vector<Case> cases = {{5, 5, 30, 12},   {30, 12, 5, 5},   {8, 2, 14, 35},
+                                   {14, 35, 8, 2},   {3, 20, 36, 20},  {20, 3, 20, 30},
+                                   {17, 17, 17, 17}, {-10, 45, 50, -8}};
   for (const int pen : {2, 3, 8}) {
     for (const Case& c : cases) {
       auto b = buffer(40, 32);
@@ -77,7 +78,8 @@ TEST(RasterBuffer, WidePensCoverTheirSquareOnEveryPixelOfTheLine) {
         for (int y = py - 40 - pen / 2; y < py - 40 - pen / 2 + pen; ++y)
           for (int x = px - 40 - pen / 2; x < px - 40 - pen / 2 + pen; ++x)
             if (x >= 1 && x <= 37 && y >= 2 && y <= 29) expected.insert({x, y});
-      EXPECT_EQ(drawn(*b), expected) << "pen " << pen << ": " << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+      EXPECT_EQ(drawn(*b), expected)
+          << "pen " << pen << ": " << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
     }
   }
 }

@@ -119,8 +119,12 @@ TEST_F(BarTest, HistogramBarsFillExactlyBetweenTheirEdges) {
     const int row = (top + pixel(0.f, 0.f, false)) / 2, column = (left + right) / 2;
     EXPECT_EQ(r.qqvrpx(left, row, 0), 4);
     EXPECT_EQ(r.qqvrpx(right, row, 0), 4);
-    if (b == 0) EXPECT_NE(r.qqvrpx(left - 1, row, 0), 4);
-    if (b == 4) EXPECT_NE(r.qqvrpx(right + 1, row, 0), 4);
+    if (b == 0) {
+      EXPECT_NE(r.qqvrpx(left - 1, row, 0), 4);
+    }
+    if (b == 4) {
+      EXPECT_NE(r.qqvrpx(right + 1, row, 0), 4);
+    }
     EXPECT_EQ(r.qqvrpx(column, top, 0), 4);
     EXPECT_NE(r.qqvrpx(column, top - 1, 0), 4);
     for (int x = left; x <= right; ++x) ASSERT_EQ(r.qqvrpx(x, row, 0), 4) << x;

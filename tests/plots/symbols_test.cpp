@@ -138,7 +138,9 @@ TEST_F(SymbolRasterTest, RasterSymbolsAreSymmetricAboutTheirPixel) {
     int left = 0, right = 0, top = 0, bottom = 0;
     for (auto [dx, dy] : ink) {
       EXPECT_TRUE(ink.count({-dx, dy})) << dx << "," << dy;  // mirrored left and right
-      if (c.upDown) EXPECT_TRUE(ink.count({dx, -dy})) << dx << "," << dy;
+      if (c.upDown) {
+        EXPECT_TRUE(ink.count({dx, -dy})) << dx << "," << dy;
+      }
       left = std::min(left, dx), right = std::max(right, dx);
       top = std::min(top, dy), bottom = std::max(bottom, dy);
     }
@@ -147,9 +149,13 @@ TEST_F(SymbolRasterTest, RasterSymbolsAreSymmetricAboutTheirPixel) {
     const float span = c.symbol == 1 ? 0.85f : 1.f;  // the square is drawn smaller
     EXPECT_NEAR(right - left, span * s * static_cast<float>(c.size), 1.5f);
     // Filled shapes are solid: every pixel between the outermost ones of a row is inked.
-    if (c.symbol == 9 || c.symbol == 12 || c.symbol == 19)
-      for (auto [dx, dy] : ink)
-        for (int x = -dx; x <= dx; ++x) EXPECT_TRUE(ink.count({x, dy})) << x << "," << dy;
+    if (c.symbol == 9 || c.symbol == 12 || c.symbol == 19) {
+      for (auto [dx, dy] : ink) {
+        for (int x = -dx; x <= dx; ++x) {
+          EXPECT_TRUE(ink.count({x, dy})) << x << "," << dy;
+        }
+      }
+    }
   }
   printed(MIRFIN);
 }

@@ -294,8 +294,8 @@ TEST_F(BoundedWorkTest, WideLinesOverWhatTheyPaintedWriteLittle) {
     randomPoints(50000, x, y);
     CURVE(x.data(), y.data(), static_cast<int>(x.size()));
   };
-  const Program programs[] = {{"EPS", thickCurve},  {"SVG", thickCurve}, {"HPGL", thickCurve},
-                              {"HPGL", errorBars},  {"SVG", errorBars},  {"WMF", dots},
+  const Program programs[] = {{"EPS", thickCurve}, {"SVG", thickCurve}, {"HPGL", thickCurve},
+                              {"HPGL", errorBars}, {"SVG", errorBars},  {"WMF", dots},
                               {"GKSM", dots}};
   for (const Program& p : programs) expectSmallPlot(p, 32u << 20);
 }

@@ -185,7 +185,10 @@ void RasterBuffer::wideLine(int x1, int y1, int x2, int y2) {
     if (e2 >= dy) err += dy, x += sx;
     if (e2 <= dx) err += dx, y += sy;
   }
-  if (sy < 0) std::reverse(pathX_.begin(), pathX_.end()), std::reverse(pathY_.begin(), pathY_.end());
+  if (sy < 0) {
+    std::reverse(pathX_.begin(), pathX_.end());
+    std::reverse(pathY_.begin(), pathY_.end());
+  }
   // A row meets the squares of the pixels from `first` to `last`: consecutive ones, each
   // at most a column from the one before, so their union there is one run.
   const int half = pen_ / 2, n = static_cast<int>(pathY_.size());
