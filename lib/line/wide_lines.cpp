@@ -30,6 +30,11 @@ constexpr float kOutlineStep = 1.5f;  // between neighbouring outlines, in units
 constexpr int kMostOutlines = 64;
 constexpr int kMostArcPoints = 1024;  // of a filled round end
 
+// The tip of a mitred corner whose turn has the cosine c lies this many half-widths from the
+// corner; one whose tip would lie beyond the limit is bevelled instead.
+float mitreTip(float c) { return std::sqrt(2.f / (1.f + c)); }
+bool mitred(float c, float limit) { return 1.f + c > 1e-6f && mitreTip(c) <= limit; }
+
 // How far (x, y) lies outside the window: from its rectangle, or from its circle.
 float distanceBeyondWindow(const LineState& l, float x, float y) {
   if (l.circleClip) return std::hypot(x - l.circleX, y - l.circleY) - l.circleRadius;
@@ -275,7 +280,7 @@ struct Outline {
     const float c = cosA[s1] * cosA[s2] + sinA[s1] * sinA[s2];  // cosine of the turn
     const float turn = sinA[s2] * cosA[s1] - cosA[s2] * sinA[s1];
     const bool inner = static_cast<float>(side) * turn > 0.f;
-    if (!inner && 1.f + c > 1e-6f && std::sqrt(2.f / (1.f + c)) <= mitreRatio) {
+    if (!inner && mitred(c, mitreRatio)) {
       const float k = sd / (1.f + c);
       px[0] = x[i] - k * (sinA[s1] + sinA[s2]);
       py[0] = y[i] - k * (cosA[s1] + cosA[s2]);
@@ -585,8 +590,7 @@ void paintedInRun(const float* x, const float* y, int n, bool* painted) {
     if (!(length > 0.f)) continue;
     if (before >= 0 && (painted[before] || painted[i])) {
       const float c = (ux * dx + uy * dy) / length;  // cosine of the turn
-      const float tip = 1.f + c > 1e-6f ? std::sqrt(2.f / (1.f + c)) : mostTip;
-      if (tip > 1.f && tip <= mostTip && !tipHeld(x[i], y[i], tip))
+      if (mitred(c, mostTip) && mitreTip(c) > 1.f && !tipHeld(x[i], y[i], mitreTip(c)))
         painted[before] = painted[i] = false;
     }
     ux = dx / length, uy = dy / length, before = i;
