@@ -300,6 +300,28 @@ TEST_F(BoundedWorkTest, WideLinesOverWhatTheyPaintedWriteLittle) {
   for (const Program& p : programs) expectSmallPlot(p, 32u << 20);
 }
 
+// A window of 2 x 2 pixels makes the pen of a 2019 x 1425 pixel page a square of 1405
+// pixels: stamped whole on every pixel of a line, a short true-colour curve took minutes.
+TEST_F(BoundedWorkTest, AVeryWidePenOnARasterEndsInTime) {
+  const testing::ChildOutcome outcome = testing::runInChild(
+      kSeconds,
+      [] {
+        METAFL("PNG");
+        SETFIL("plot");
+        WINGEO(-1, -1, 2, 2);
+        PIXSIZ(2019, 1425);
+        MIRINI();
+        SETRGB(0.7f, 0.2f, 0.1f);
+        axes(0.f, 10.f, 0.f, 2.f);
+        float x[40], y[40];
+        for (int i = 0; i < 40; ++i) x[i] = static_cast<float>(i) * 0.25f, y[i] = (i % 2) * 10.f;
+        CURVE(x, y, 40);
+        MIRFIN();
+      },
+      "console.txt");
+  EXPECT_TRUE(outcome.clean()) << outcome.describe();
+}
+
 // A fixed field that cannot hold a coordinate must never reach the file as asterisks.
 TEST_F(BoundedWorkTest, LongAxisBackgroundOnPostScriptIsReadable) {
   expectReadablePostScript([] {
