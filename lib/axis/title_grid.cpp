@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "core/warnings.h"
 #include "line/pipeline.h"
+#include "line/wide_lines.h"
 #include "miralt.h"
 
 namespace miralt {
@@ -49,10 +50,14 @@ void GRID(int ix, int iy) {
   const AxisScale& sx = st.scale[0];
   const AxisScale& sy = st.scale[1];
   SCLPAX(0);
-  MARKX(sx.first, sx.last, sx.firstLabel, sx.step, st.nxl, 1 - st.nyl, 1 - st.nyl, ix, st.nxa,
-        st.nya, st.axes[0].scaling, 0, 1);
-  MARKX(sy.first, sy.last, sy.firstLabel, sy.step, st.nyl, st.nxl - 1, st.nxl - 1, iy, st.nxa,
-        st.nya, st.axes[1].scaling, 0, 2);
+  {
+    const StrokeRun run;  // every grid line in the current colour
+    MARKX(sx.first, sx.last, sx.firstLabel, sx.step, st.nxl, 1 - st.nyl, 1 - st.nyl, ix, st.nxa,
+          st.nya, st.axes[0].scaling, 0, 1);
+    MARKX(sy.first, sy.last, sy.firstLabel, sy.step, st.nyl, st.nxl - 1, st.nxl - 1, iy, st.nxa,
+          st.nya, st.axes[1].scaling, 0, 2);
+    QQSTRK();  // the last line belongs to the run too
+  }
   SCLPAX(1);
 }
 

@@ -262,7 +262,8 @@ TEST_F(BoundedWorkTest, DashedVeryWideLinesWriteLittle) {
 // Wide lines drawn over one another again and again wrote every outline of every stroke:
 // a 173,610-point curve through random points, 32 units wide in 93 passes, wrote
 // gigabytes of PostScript and did not end; 91,575 error bars 558 units wide wrote 6 GB of
-// HP-GL; a dotted curve 1358 units wide walked and tested every dot for minutes.
+// HP-GL; a dotted curve 1358 units wide walked and tested every dot for minutes; 480 grid
+// lines 2806 units wide, dashed, hatched every dash on their own: 300 MB of HP-GL.
 TEST_F(BoundedWorkTest, WideLinesOverWhatTheyPaintedWriteLittle) {
   const auto randomPoints = [](std::size_t n, std::vector<float>& x, std::vector<float>& y) {
     std::mt19937 random(7);
@@ -294,9 +295,16 @@ TEST_F(BoundedWorkTest, WideLinesOverWhatTheyPaintedWriteLittle) {
     randomPoints(50000, x, y);
     CURVE(x.data(), y.data(), static_cast<int>(x.size()));
   };
+  const auto denseGrid = [] {
+    axes(-1.f, 1.f, -1.f, 0.5f);
+    LINWID(2806);
+    const int dash[] = {30, 20};
+    MYLINE(dash, 2);
+    GRID(0, 120);
+  };
   const Program programs[] = {{"EPS", thickCurve}, {"SVG", thickCurve}, {"HPGL", thickCurve},
                               {"HPGL", errorBars}, {"SVG", errorBars},  {"WMF", dots},
-                              {"GKSM", dots}};
+                              {"GKSM", dots},      {"HPGL", denseGrid}, {"GKSM", denseGrid}};
   for (const Program& p : programs) expectSmallPlot(p, 32u << 20);
 }
 
