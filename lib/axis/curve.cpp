@@ -111,7 +111,7 @@ void drawCurve(const T* xray, const T* yray, int n) {
   if (passes < 1) passes = 1;
   if (c.symbols == kSymbolsOnly) passes = 0;
   {
-    const StrokeRun run;  // every pass in the curve's colour
+    const StrokeRun run;  // every pass and every symbol in the curve's colour
     for (int i = 1; i <= passes; ++i) {
       const int side = (i % 2 == 0 ? 1 : -1) * (i / 2);
       l.parallelOffset = static_cast<float>(side) / r;
@@ -122,10 +122,10 @@ void drawCurve(const T* xray, const T* yray, int n) {
         return true;
       });
     }
-    QQSTRK();  // the last pass's end belongs to the run too
+    l.parallelOffset = 0.f;
+    if (c.symbols != kLinesOnly) drawSymbols(xray, yray, n);
+    QQSTRK();  // the last pass's end or symbol belongs to the run too
   }
-  l.parallelOffset = 0.f;
-  if (c.symbols != kLinesOnly) drawSymbols(xray, yray, n);
   SCLPAX(1);
   if (state().colour.current != colour) SETCLR(colour);
 

@@ -131,6 +131,9 @@ class Device {
 
   // The pixel buffer behind screen and raster outputs, for the image routines.
   virtual RasterBuffer* raster() { return nullptr; }
+  // Whether everything that drawing can still reach holds the current colour exactly, so
+  // that more drawing in it changes nothing.
+  virtual bool paintedWhole() const { return false; }
 };
 
 }  // namespace miralt::detail

@@ -161,6 +161,8 @@ void PixelDevice::erase() {
   }
 }
 
+bool PixelDevice::paintedWhole() const { return !painter_ && page_ && page_->clipFilled(); }
+
 RasterBuffer* PixelDevice::raster() {
   if (painter_) painter_->settle();
   return page_;

@@ -30,6 +30,8 @@ class PixelDevice : public Device {
   void erase() override;
   // The page with everything drawn so far.
   RasterBuffer* raster() override;
+  // Exact pages only: a smooth painter blends edges.
+  bool paintedWhole() const override;
 
  protected:
   // Draws on this page from now on (null: on none); smoothly when it is a smooth buffer.

@@ -40,12 +40,13 @@ struct LineState {
   int startJoined = 0;  // the buffer continues the previous one (it overflowed), no cap here
   int endJoined = 0;    // the buffer is flushed because it overflowed, no cap here
   // A stroke run (StrokeRun): the union of its hatched wide-line insides, the part of the
-  // window that its wide lines have painted, and how many hidden dash elements its walk
-  // may still step through one by one.
+  // window that its wide lines have painted, how many hidden dash elements its walk may
+  // still step through one by one, and when to ask the output whether it is painted whole.
   int strokeRun = 0;
   std::shared_ptr<CoreHatch> runHatch;
   std::shared_ptr<RunCoverage> runCoverage;
   long long runStepwise = 0;
+  long long runStrokes = 0, nextWholeCheck = 0;  // strokes so far, and when to ask the output
 
   // Clipping window, written by the axis scaling (SETCLP/SCLPAX) and at every reset.
   // Rectangle in plot coordinates, edges included with a tolerance of 0.001; with

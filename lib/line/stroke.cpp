@@ -69,6 +69,7 @@ void QQSTRK() {
   const float* x = l.bufferX.data();
   const float* y = l.bufferY.data();
   const bool startJoined = l.startJoined != 0, endJoined = l.endJoined != 0;
+  notePaintedWhole();
   if (!l.runCoverage) return strokePolyline(x, y, n, startJoined, endJoined);
   // Within a run only the stretches that show something new are stroked, joined round where
   // a painted stretch was left out: the round end lies on what that stretch had painted.

@@ -603,9 +603,23 @@ void paintedInRun(const float* x, const float* y, int n, bool* painted) {
   }
 }
 
+void notePaintedWhole() {
+  LineState& l = state().line;
+  if (!l.strokeRun || ++l.runStrokes < l.nextWholeCheck) return;
+  l.nextWholeCheck *= 2;  // each check reads the window's pixels: fewer as the run goes on
+  const Device* device = state().device.device.get();
+  if (!device || !device->paintedWhole()) return;
+  if (!l.runCoverage) l.runCoverage = std::make_shared<RunCoverage>(coreWindow(l), 1.f);
+  l.runCoverage->markAll();
+}
+
 StrokeRun::StrokeRun() : outer_(state().line.strokeRun == 0) {
   LineState& l = state().line;
-  if (outer_) l.runStepwise = kStepwiseBudget;
+  if (outer_) {
+    l.runStepwise = kStepwiseBudget;
+    l.runStrokes = 0;
+    l.nextWholeCheck = kStrokesBeforeWholeCheck;
+  }
   l.strokeRun = 1;
 }
 

@@ -15,6 +15,11 @@ void strokeOutlines(const float* x, const float* y, int n, bool startJoined, boo
 // steps of 2.5 draw nothing.
 void QQLCAP(float x, float y, float r, float a, float& xout, float& yout);
 
+// Counts a stroke of the current run; after 1024, 2048, 4096, ... of them asks the output
+// whether the run's colour fills everything it can still draw on, and if so marks the
+// whole window painted: nothing more of the run can show.
+void notePaintedWhole();
+
 // Which segments of the polyline (x, y, n points) would show nothing that the current
 // run has not painted already in its colour: painted[i] for the segment from point i to
 // i + 1, with its joins; a single point is one segment. Only within a run that has painted.
@@ -26,6 +31,7 @@ void paintedInRun(const float* x, const float* y, int n, bool* painted);
 // steps through hidden dash elements one by one up to a budget a run. A run opened within
 // another joins it; routines that draw many lines in one colour hold one around them all.
 inline constexpr long long kStepwiseBudget = 1 << 20;
+inline constexpr long long kStrokesBeforeWholeCheck = 1024;
 class StrokeRun {
  public:
   StrokeRun();

@@ -330,6 +330,31 @@ TEST_F(BoundedWorkTest, AVeryWidePenOnARasterEndsInTime) {
   EXPECT_TRUE(outcome.clean()) << outcome.describe();
 }
 
+// A dotted curve through random points, 2940 units wide with butt ends and its symbols, on
+// a raster: every dot is a sliver across a page that is one colour long before the curve
+// ends, and each symbol is stroked as wide (12.8 s for 10,000 points). Once the output's
+// window holds only the curve's colour, the rest of the curve can show nothing.
+TEST_F(BoundedWorkTest, ACurveOverAPagePaintedWholeEndsInTime) {
+  const testing::ChildOutcome outcome = testing::runInChild(
+      kSeconds,
+      [] {
+        plot("PNG", [] {
+          axes(0.f, 10.f, 0.f, 2.f);
+          LINWID(2940);
+          LINCAP("BUTT");
+          LINTYP(6);
+          CRVMOD("BOTH");
+          std::mt19937 random(7);
+          std::uniform_real_distribution<float> across(0.f, 10.f);
+          std::vector<float> x(10000), y(x.size());
+          for (std::size_t i = 0; i < x.size(); ++i) x[i] = across(random), y[i] = across(random);
+          CURVE(x.data(), y.data(), static_cast<int>(x.size()));
+        });
+      },
+      "console.txt");
+  EXPECT_TRUE(outcome.clean()) << outcome.describe();
+}
+
 // A fixed field that cannot hold a coordinate must never reach the file as asterisks.
 TEST_F(BoundedWorkTest, LongAxisBackgroundOnPostScriptIsReadable) {
   expectReadablePostScript([] {

@@ -310,6 +310,21 @@ void RasterBuffer::qqvclp(int x1, int y1, int x2, int y2, bool on) {
   clipX2_ = std::min(x2, width_ - 1), clipY2_ = std::min(y2, height_ - 1);
 }
 
+bool RasterBuffer::clipFilled() const {
+  if (smooth()) return false;
+  for (int y = clipY1_; y <= clipY2_ && clipX1_ <= clipX2_; ++y) {
+    const std::size_t first = static_cast<std::size_t>(y) * width_ + clipX1_;
+    const std::size_t last = first + static_cast<std::size_t>(clipX2_ - clipX1_);
+    for (std::size_t i = first; hasIndices() && i <= last; ++i)
+      if (indices_[i] != current_.index) return false;
+    for (std::size_t i = first; !rgb_.empty() && i <= last; ++i) {
+      const std::uint8_t* p = &rgb_[3 * i];
+      if (p[0] != current_.r || p[1] != current_.g || p[2] != current_.b) return false;
+    }
+  }
+  return true;
+}
+
 int RasterBuffer::indexAt(std::size_t i) const {
   if (hasIndices()) return indices_[i];
   std::uint8_t c[3];

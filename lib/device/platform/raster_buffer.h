@@ -60,6 +60,9 @@ class RasterBuffer {
   void qqvers();
   // qqvclp: drawing limited to the pixels from (x1, y1) to (x2, y2); off: whole buffer.
   void qqvclp(int x1, int y1, int x2, int y2, bool on);
+  // Whether every pixel within the clipping holds the current colour on an exact buffer:
+  // drawing more in that colour changes nothing then.
+  bool clipFilled() const;
 
   // Exact pixel access for the image routines. Positions outside the buffer are ignored
   // (reads give 0). With trueColourFlag 0 a pixel reads as its table index (the nearest
