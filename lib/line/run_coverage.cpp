@@ -78,9 +78,10 @@ RunCoverage::RunCoverage(const Box& window, float d) : window_(window) {
   const int blockRows = (rows_ + kBlock - 1) / kBlock;
   blocksFull_.assign(static_cast<std::size_t>(blockRows), 0);
   blockBare_.assign(static_cast<std::size_t>(blockRows * blockColumns_), 0);
-  for (int r = 0; r < rows_; ++r)
-    for (int c = 0; c < columns_; ++c)
-      ++blockBare_[static_cast<std::size_t>(r / kBlock * blockColumns_ + c / kBlock)];
+  for (int br = 0; br < blockRows; ++br)
+    for (int bc = 0; bc < blockColumns_; ++bc)
+      blockBare_[static_cast<std::size_t>(br * blockColumns_ + bc)] =
+          std::min(kBlock, rows_ - br * kBlock) * std::min(kBlock, columns_ - bc * kBlock);
 }
 
 bool RunCoverage::worthwhile(const Box& window, float d) {

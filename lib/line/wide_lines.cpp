@@ -29,6 +29,8 @@ constexpr float kOutlineStep = 1.5f;  // between neighbouring outlines, in units
 // outlines would): the outlines' cost grows with the width.
 constexpr int kMostOutlines = 64;
 constexpr int kMostArcPoints = 1024;  // of a filled round end
+constexpr long long kStepwiseBudget = 1 << 20;  // hidden dash elements a run walks one by one
+constexpr long long kStrokesBeforeWholeCheck = 1024;
 
 // The tip of a mitred corner whose turn has the cosine c lies this many half-widths from the
 // corner; one whose tip would lie beyond the limit is bevelled instead.
@@ -42,6 +44,13 @@ float distanceBeyondWindow(const LineState& l, float x, float y) {
   const float dx = std::fmax(std::fmax(w.xmin - x, x - w.xmax), 0.f);
   const float dy = std::fmax(std::fmax(w.ymin - y, y - w.ymax), 0.f);
   return std::hypot(dx, dy);
+}
+
+// The part of the box that lies on the page.
+Box onPage(const Box& b) {
+  const PageState& p = state().page;
+  return {std::fmax(b.xmin, 0.f), std::fmax(b.ymin, 0.f),
+          std::fmin(b.xmax, static_cast<float>(p.nxp)), std::fmin(b.ymax, static_cast<float>(p.nyp))};
 }
 
 // A chain of clipped pieces: each piece starts where the previous one ended.
@@ -66,10 +75,7 @@ struct Pen {
 class CoreHatch {
  public:
   explicit CoreHatch(const Box& window) {
-    const PageState& p = state().page;
-    box_ = {std::fmax(window.xmin, 0.f), std::fmax(window.ymin, 0.f),
-            std::fmin(window.xmax, static_cast<float>(p.nxp)),
-            std::fmin(window.ymax, static_cast<float>(p.nyp))};
+    box_ = onPage(window);
     const Output* out = state().device.output;
     spacing_ = decodeHatchPattern(hatchPatternCode(kSolidPattern), state().line.resolution,
                                   out && out->finestHatch)
@@ -158,13 +164,7 @@ namespace {
 
 // The box that the inside of a wide line is cut to: the window, or a circle's box on the
 // page.
-Box coreWindow(const LineState& l) {
-  const Box w = clipBox(l);
-  if (!l.circleClip) return w;
-  const PageState& p = state().page;
-  return {std::fmax(w.xmin, 0.f), std::fmax(w.ymin, 0.f),
-          std::fmin(w.xmax, static_cast<float>(p.nxp)), std::fmin(w.ymax, static_cast<float>(p.nyp))};
-}
+Box coreWindow(const LineState& l) { return l.circleClip ? onPage(clipBox(l)) : clipBox(l); }
 
 // The inside of a wide line: convex pieces cut to the window and handed to the output's
 // polygon fill, or hatched as one region where the output has none.

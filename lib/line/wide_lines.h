@@ -30,8 +30,6 @@ void paintedInRun(const float* x, const float* y, int n, bool* painted);
 // stroke lies on what the run's wide lines have painted it shows nothing new. The walk
 // steps through hidden dash elements one by one up to a budget a run. A run opened within
 // another joins it; routines that draw many lines in one colour hold one around them all.
-inline constexpr long long kStepwiseBudget = 1 << 20;
-inline constexpr long long kStrokesBeforeWholeCheck = 1024;
 class StrokeRun {
  public:
   StrokeRun();

@@ -333,7 +333,9 @@ TEST_F(RealTextReadersTest, DegenerateSizesAndFarStartsLeaveTheFileReadable) {
                            static_cast<int>(1500 * s), static_cast<int>(1010 * s)})
                     .any);
     const std::string keyword = o.keyword;
-    if (keyword == "SVG" || keyword == "POST") EXPECT_EQ(readFile(o.file).find('*'), std::string::npos);
+    if (keyword == "SVG" || keyword == "POST") {
+      EXPECT_EQ(readFile(o.file).find('*'), std::string::npos);
+    }
   }
 }
 

@@ -176,6 +176,39 @@ TEST_F(BoundedWorkTest, ExtremeArgumentsFinishInTime) {
            XDRAW(NAN, 0.f);
          });
        }},
+      // A 2 x 2 pixel window makes the pen of a 2019 x 1425 pixel page a square of 1405
+      // pixels: stamped whole on every pixel of a line, a short curve took minutes.
+      {"a very wide raster pen",
+       [] {
+         METAFL("PNG");
+         SETFIL("plot");
+         WINGEO(-1, -1, 2, 2);
+         PIXSIZ(2019, 1425);
+         MIRINI();
+         SETRGB(0.7f, 0.2f, 0.1f);
+         axes(0.f, 10.f, 0.f, 2.f);
+         float x[40], y[40];
+         for (int i = 0; i < 40; ++i) x[i] = static_cast<float>(i) * 0.25f, y[i] = (i % 2) * 10.f;
+         CURVE(x, y, 40);
+         MIRFIN();
+       }},
+      // Every dot of a dotted curve 2940 wide with butt ends is a sliver across a page that
+      // is one colour long before the curve ends, and each symbol is stroked as wide.
+      {"a curve over a raster page painted whole",
+       [] {
+         plot("PNG", [] {
+           axes(0.f, 10.f, 0.f, 2.f);
+           LINWID(2940);
+           LINCAP("BUTT");
+           LINTYP(6);
+           CRVMOD("BOTH");
+           std::mt19937 random(7);
+           std::uniform_real_distribution<float> across(0.f, 10.f);
+           std::vector<float> x(10000), y(x.size());
+           for (std::size_t i = 0; i < x.size(); ++i) x[i] = across(random), y[i] = across(random);
+           CURVE(x.data(), y.data(), static_cast<int>(x.size()));
+         });
+       }},
   };
   for (const Case& c : cases) {
     const testing::ChildOutcome outcome = testing::runInChild(kSeconds, c.program);
@@ -306,53 +339,6 @@ TEST_F(BoundedWorkTest, WideLinesOverWhatTheyPaintedWriteLittle) {
                               {"HPGL", errorBars}, {"SVG", errorBars},  {"WMF", dots},
                               {"GKSM", dots},      {"HPGL", denseGrid}, {"GKSM", denseGrid}};
   for (const Program& p : programs) expectSmallPlot(p, 32u << 20);
-}
-
-// A window of 2 x 2 pixels makes the pen of a 2019 x 1425 pixel page a square of 1405
-// pixels: stamped whole on every pixel of a line, a short true-colour curve took minutes.
-TEST_F(BoundedWorkTest, AVeryWidePenOnARasterEndsInTime) {
-  const testing::ChildOutcome outcome = testing::runInChild(
-      kSeconds,
-      [] {
-        METAFL("PNG");
-        SETFIL("plot");
-        WINGEO(-1, -1, 2, 2);
-        PIXSIZ(2019, 1425);
-        MIRINI();
-        SETRGB(0.7f, 0.2f, 0.1f);
-        axes(0.f, 10.f, 0.f, 2.f);
-        float x[40], y[40];
-        for (int i = 0; i < 40; ++i) x[i] = static_cast<float>(i) * 0.25f, y[i] = (i % 2) * 10.f;
-        CURVE(x, y, 40);
-        MIRFIN();
-      },
-      "console.txt");
-  EXPECT_TRUE(outcome.clean()) << outcome.describe();
-}
-
-// A dotted curve through random points, 2940 units wide with butt ends and its symbols, on
-// a raster: every dot is a sliver across a page that is one colour long before the curve
-// ends, and each symbol is stroked as wide (12.8 s for 10,000 points). Once the output's
-// window holds only the curve's colour, the rest of the curve can show nothing.
-TEST_F(BoundedWorkTest, ACurveOverAPagePaintedWholeEndsInTime) {
-  const testing::ChildOutcome outcome = testing::runInChild(
-      kSeconds,
-      [] {
-        plot("PNG", [] {
-          axes(0.f, 10.f, 0.f, 2.f);
-          LINWID(2940);
-          LINCAP("BUTT");
-          LINTYP(6);
-          CRVMOD("BOTH");
-          std::mt19937 random(7);
-          std::uniform_real_distribution<float> across(0.f, 10.f);
-          std::vector<float> x(10000), y(x.size());
-          for (std::size_t i = 0; i < x.size(); ++i) x[i] = across(random), y[i] = across(random);
-          CURVE(x.data(), y.data(), static_cast<int>(x.size()));
-        });
-      },
-      "console.txt");
-  EXPECT_TRUE(outcome.clean()) << outcome.describe();
 }
 
 // A fixed field that cannot hold a coordinate must never reach the file as asterisks.

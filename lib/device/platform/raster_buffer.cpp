@@ -172,20 +172,30 @@ void RasterBuffer::span(int y, int x1, int x2, Colour c) {
   mark(x1, y, x2, y);
 }
 
-void RasterBuffer::wideLine(int x1, int y1, int x2, int y2) {
-  // The line's pixels in order of rising y; x is monotone along them too.
-  pathX_.clear(), pathY_.clear();
+namespace {
+
+// Visits the pixels of the line from (x1, y1) to (x2, y2) in order (Bresenham).
+template <class Visit>
+void linePixels(int x1, int y1, int x2, int y2, Visit visit) {
   const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
   for (int x = x1, y = y1;;) {
-    pathX_.push_back(x), pathY_.push_back(y);
+    visit(x, y);
     if (x == x2 && y == y2) break;
     const int e2 = 2 * err;
     if (e2 >= dy) err += dy, x += sx;
     if (e2 <= dx) err += dx, y += sy;
   }
-  if (sy < 0) {
+}
+
+}  // namespace
+
+void RasterBuffer::wideLine(int x1, int y1, int x2, int y2) {
+  // The line's pixels in order of rising y; x is monotone along them too.
+  pathX_.clear(), pathY_.clear();
+  linePixels(x1, y1, x2, y2, [this](int x, int y) { pathX_.push_back(x), pathY_.push_back(y); });
+  if (y2 < y1) {
     std::reverse(pathX_.begin(), pathX_.end());
     std::reverse(pathY_.begin(), pathY_.end());
   }
@@ -228,22 +238,13 @@ void RasterBuffer::qqvlin(int x1, int y1, int x2, int y2) {
     x2 = static_cast<int>(std::lround(bx)), y2 = static_cast<int>(std::lround(by));
   }
   if (pen_ > 1) return wideLine(x1, y1, x2, y2);
-  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  int x = x1, y = y1;
   int minX = std::numeric_limits<int>::max(), minY = minX, maxX = -1, maxY = -1;
-  for (;;) {
-    if (x >= clipX1_ && x <= clipX2_ && y >= clipY1_ && y <= clipY2_) {
-      put(x, y, current_);
-      minX = std::min(minX, x), maxX = std::max(maxX, x);
-      minY = std::min(minY, y), maxY = std::max(maxY, y);
-    }
-    if (x == x2 && y == y2) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) err += dy, x += sx;
-    if (e2 <= dx) err += dx, y += sy;
-  }
+  linePixels(x1, y1, x2, y2, [&](int x, int y) {
+    if (x < clipX1_ || x > clipX2_ || y < clipY1_ || y > clipY2_) return;
+    put(x, y, current_);
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  });
   if (maxX >= 0) mark(minX, minY, maxX, maxY);
 }
 
