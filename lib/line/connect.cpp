@@ -6,7 +6,6 @@
 #include "core/state.h"
 #include "line/geometry.h"
 #include "line/pipeline.h"
-#include "line/run_coverage.h"
 #include "line/wide_lines.h"
 #include "line/window_reach.h"
 
@@ -47,6 +46,16 @@ std::pair<double, double> visibleStretch(const LineState& l, float x0, float y0,
   }
   if (!(t0 <= t1)) return {length, length};
   return {t0 * length, t1 * length};
+}
+
+// Whether the piece lies wholly on what its run has painted: then it shows nothing new.
+bool heldInRun(const LineState& l, float x0, float y0, float x1, float y1) {
+  if (!l.runCoverage) return false;
+  if (l.affineOn) BTRF01(x0, y0), BTRF01(x1, y1);
+  const float xs[2] = {x0, x1}, ys[2] = {y0, y1};
+  bool held = false;
+  paintedInRun(xs, ys, 2, &held);
+  return held;
 }
 
 // Hidden stretches of up to this many elements are walked step by step, so the dashes
@@ -119,11 +128,11 @@ void connectWalked(LineState& l, float qx, float qy) {
     return;
   }
   // Whole periods of the pattern that cannot show are stepped over at once, so a piece
-  // that runs far off the page, or over a window the run has painted whole, costs no more
-  // than the dashes that land on it.
+  // that runs far off the page, or over what the run has painted, costs no more than the
+  // dashes that land on it.
   const float x0 = px, y0 = py;
   auto [visibleFrom, visibleTo] = visibleStretch(l, x0, y0, ex, ey, total);
-  if (l.runCoverage && l.runCoverage->full()) visibleFrom = visibleTo = total;
+  if (visibleFrom < visibleTo && heldInRun(l, x0, y0, ex, ey)) visibleFrom = visibleTo = total;
   const Period period = patternPeriod(l);
   float length = total;
   double walked = 0.0;

@@ -12,12 +12,19 @@ namespace {
 
 constexpr int kFewestCells = 64, kMostCells = 512;  // a side
 
+// std::fmin and std::fmax are library calls on this target, and these run for every row a
+// stroke crosses; like them, a value that is not a number does not win.
+float least(float kept, float v) { return v < kept ? v : kept; }
+float most(float kept, float v) { return v > kept ? v : kept; }
+
 // Cells of about d / 2 a side: a band 2 d wide then holds whole cells along its middle.
 int cellsAcross(float extent, float d) {
   const float n = std::ceil(extent / (0.5f * d));
   if (!(n > static_cast<float>(kFewestCells))) return kFewestCells;
   return n < static_cast<float>(kMostCells) ? static_cast<int>(n) : kMostCells;
 }
+
+bool emptyWindow(const Box& w) { return w.xmax < w.xmin || w.ymax < w.ymin; }
 
 bool usableWindow(const Box& w) {
   return std::isfinite(w.xmax - w.xmin) && std::isfinite(w.ymax - w.ymin) && w.xmax > w.xmin &&
@@ -33,13 +40,13 @@ struct Quad {
     lo = std::numeric_limits<float>::infinity(), hi = -lo;
     for (int i = 0; i < 4; ++i) {
       const int j = (i + 1) % 4;
-      if (h < std::fmin(y[i], y[j]) || h > std::fmax(y[i], y[j])) continue;
+      if (!(h >= std::min(y[i], y[j]) && h <= std::max(y[i], y[j]))) continue;
       if (y[i] == y[j]) {
-        lo = std::fmin(lo, std::fmin(x[i], x[j])), hi = std::fmax(hi, std::fmax(x[i], x[j]));
+        lo = least(lo, std::min(x[i], x[j])), hi = most(hi, std::max(x[i], x[j]));
         continue;
       }
       const float at = x[i] + (h - y[i]) * (x[j] - x[i]) / (y[j] - y[i]);
-      lo = std::fmin(lo, at), hi = std::fmax(hi, at);
+      lo = least(lo, at), hi = most(hi, at);
     }
     return lo <= hi;
   }
@@ -65,7 +72,8 @@ std::uint64_t bitRange(int first, int last) {
 
 }  // namespace
 
-RunCoverage::RunCoverage(const Box& window, float d) : window_(window) {
+RunCoverage::RunCoverage(const Box& window, float d)
+    : window_(window), offPage_(emptyWindow(window)) {
   if (!usableWindow(window)) return;
   columns_ = cellsAcross(window.xmax - window.xmin, d);
   rows_ = cellsAcross(window.ymax - window.ymin, d);
@@ -85,6 +93,7 @@ RunCoverage::RunCoverage(const Box& window, float d) : window_(window) {
 }
 
 bool RunCoverage::worthwhile(const Box& window, float d) {
+  if (emptyWindow(window)) return true;
   if (!usableWindow(window)) return false;
   const float w = window.xmax - window.xmin, h = window.ymax - window.ymin;
   const float cellWidth = w / static_cast<float>(cellsAcross(w, d));
@@ -118,12 +127,12 @@ void RunCoverage::markOutside(const Disc& window) {
 
 int RunCoverage::column(float x) const {
   const float c = std::floor((x - window_.xmin) / cellWidth_);
-  return static_cast<int>(std::fmin(std::fmax(c, 0.f), static_cast<float>(columns_ - 1)));
+  return static_cast<int>(least(static_cast<float>(columns_ - 1), most(0.f, c)));
 }
 
 int RunCoverage::row(float y) const {
   const float r = std::floor((y - window_.ymin) / cellHeight_);
-  return static_cast<int>(std::fmin(std::fmax(r, 0.f), static_cast<float>(rows_ - 1)));
+  return static_cast<int>(least(static_cast<float>(rows_ - 1), most(0.f, r)));
 }
 
 void RunCoverage::paint(int row, int c0, int c1) {
@@ -174,9 +183,9 @@ void RunCoverage::mark(float ylow, float yhigh, Span span) {
     const bool has = span(height(k + 1), lo1, hi1);
     if (had && has) {
       // A cell lies within the convex shape when its four corners do.
-      const float c0 = std::ceil((std::fmax(lo0, lo1) - window_.xmin) / cellWidth_);
-      const float c1 = std::floor((std::fmin(hi0, hi1) - window_.xmin) / cellWidth_) - 1.f;
-      const float from = std::fmax(c0, 0.f), to = std::fmin(c1, static_cast<float>(columns_ - 1));
+      const float c0 = std::ceil((most(lo0, lo1) - window_.xmin) / cellWidth_);
+      const float c1 = std::floor((least(hi0, hi1) - window_.xmin) / cellWidth_) - 1.f;
+      const float from = most(0.f, c0), to = least(static_cast<float>(columns_ - 1), c1);
       if (from <= to) paint(k, static_cast<int>(from), static_cast<int>(to));
     }
     lo0 = lo1, hi0 = hi1, had = has;
@@ -199,8 +208,9 @@ void RunCoverage::markDisc(float cx, float cy, float d) {
 }
 
 bool RunCoverage::holds(const Box& extent) const {
+  if (full()) return true;
   if (columns_ == 0) return false;
-  if (bare_ == 0 || !extent.meets(window_)) return true;
+  if (!extent.meets(window_)) return true;
   const int c0 = column(extent.xmin), c1 = column(extent.xmax);
   for (int r = row(extent.ymin); r <= row(extent.ymax); ++r)
     if (!painted(r, c0, c1)) return false;
@@ -208,8 +218,8 @@ bool RunCoverage::holds(const Box& extent) const {
 }
 
 bool RunCoverage::holds(float ax, float ay, float bx, float by, float d) const {
+  if (full()) return true;
   if (columns_ == 0) return false;
-  if (bare_ == 0) return true;
   const Quad q = around(ax, ay, bx, by, d, d);
   const auto [ylow, yhigh] = std::ranges::minmax(q.y);
   if (!(ylow <= yhigh)) return false;
@@ -220,18 +230,18 @@ bool RunCoverage::holds(float ax, float ay, float bx, float by, float d) const {
   const auto painted = [&](float height, int count, const auto& rowPainted) {
     const float top = static_cast<float>(count - 1);
     const int first = static_cast<int>(
-        std::fmin(std::fmax(std::floor((ylow - window_.ymin) / height), 0.f), top));
-    const int last = static_cast<int>(std::fmin(std::floor((yhigh - window_.ymin) / height), top));
+        least(top, most(0.f, std::floor((ylow - window_.ymin) / height))));
+    const int last = static_cast<int>(least(top, std::floor((yhigh - window_.ymin) / height)));
     for (int r = first; r <= last; ++r) {
-      const float y0 = std::fmax(window_.ymin + static_cast<float>(r) * height, ylow);
-      const float y1 = std::fmin(window_.ymin + static_cast<float>(r + 1) * height, yhigh);
+      const float y0 = most(window_.ymin + static_cast<float>(r) * height, ylow);
+      const float y1 = least(window_.ymin + static_cast<float>(r + 1) * height, yhigh);
       float lo = std::numeric_limits<float>::infinity(), hi = -lo;
       for (const float h : {y0, y1}) {
         float l = 0.f, u = 0.f;
-        if (q.span(h, l, u)) lo = std::fmin(lo, l), hi = std::fmax(hi, u);
+        if (q.span(h, l, u)) lo = least(lo, l), hi = most(hi, u);
       }
       for (int i = 0; i < 4; ++i)
-        if (q.y[i] >= y0 && q.y[i] <= y1) lo = std::fmin(lo, q.x[i]), hi = std::fmax(hi, q.x[i]);
+        if (q.y[i] >= y0 && q.y[i] <= y1) lo = least(lo, q.x[i]), hi = most(hi, q.x[i]);
       if (!(lo <= hi)) return false;
       if (hi < window_.xmin || lo > window_.xmax) continue;
       if (!rowPainted(r, column(lo), column(hi))) return false;

@@ -15,8 +15,8 @@ class RunCoverage {
   // Cells small enough that bands of half-width d hold whole ones, where the grid allows.
   RunCoverage(const Box& window, float d);
 
-  // Whether bands of half-width d can hold a cell of the grid made for them: below that
-  // the coverage would never paint anything.
+  // Whether bands of half-width d can hold a cell of the grid made for them (below that
+  // the coverage would never paint anything), or the window lies off the page.
   static bool worthwhile(const Box& window, float d);
   void markAll();
   // The cells wholly outside the circle: a circular window shows nothing there.
@@ -25,8 +25,9 @@ class RunCoverage {
   // ends), or of the point.
   void markBand(float ax, float ay, float bx, float by, float d);
   void markDisc(float cx, float cy, float d);
-  // Whether the whole window is painted: nothing more of the run can show.
-  bool full() const { return columns_ > 0 && bare_ == 0; }
+  // Whether the whole window is painted, or lies off the page: nothing more of the run can
+  // show.
+  bool full() const { return offPage_ || (columns_ > 0 && bare_ == 0); }
   // Whether every cell of the window that the box meets is painted.
   bool holds(const Box& extent) const;
   // Whether every cell of the window within d of the segment (or of its ends) is painted.
@@ -44,6 +45,7 @@ class RunCoverage {
 
   static constexpr int kBlock = 8;  // cells a side of a block
   Box window_;
+  bool offPage_ = false;  // the window cut to the page is empty
   int columns_ = 0, rows_ = 0, words_ = 0;  // words_: bit words a row
   float cellWidth_ = 0.f, cellHeight_ = 0.f;
   std::vector<std::uint64_t> bits_;  // a bit a painted cell, row by row

@@ -296,7 +296,9 @@ TEST_F(BoundedWorkTest, DashedVeryWideLinesWriteLittle) {
 // a 173,610-point curve through random points, 32 units wide in 93 passes, wrote
 // gigabytes of PostScript and did not end; 91,575 error bars 558 units wide wrote 6 GB of
 // HP-GL; a dotted curve 1358 units wide walked and tested every dot for minutes; 480 grid
-// lines 2806 units wide, dashed, hatched every dash on their own: 300 MB of HP-GL.
+// lines 2806 units wide, dashed, hatched every dash on their own: 300 MB of HP-GL; a
+// curve 2897 units wide clipped to a circle below the page computed every outline of every
+// dash to find that none of them showed.
 TEST_F(BoundedWorkTest, WideLinesOverWhatTheyPaintedWriteLittle) {
   const auto randomPoints = [](std::size_t n, std::vector<float>& x, std::vector<float>& y) {
     std::mt19937 random(7);
@@ -335,9 +337,22 @@ TEST_F(BoundedWorkTest, WideLinesOverWhatTheyPaintedWriteLittle) {
     MYLINE(dash, 2);
     GRID(0, 120);
   };
-  const Program programs[] = {{"EPS", thickCurve}, {"SVG", thickCurve}, {"HPGL", thickCurve},
-                              {"HPGL", errorBars}, {"SVG", errorBars},  {"WMF", dots},
-                              {"GKSM", dots},      {"HPGL", denseGrid}, {"GKSM", denseGrid}};
+  const auto circleBelowThePage = [&randomPoints] {
+    CLPMOD("CIRCLE");
+    CLPCIR(1400, 2600, 340);
+    axes(0.f, 10.f, 0.f, 2.f);
+    LINWID(2897);
+    CRVTHK(10);
+    LINTYP(2);
+    std::vector<float> x, y;
+    randomPoints(20000, x, y);
+    CURVE(x.data(), y.data(), static_cast<int>(x.size()));
+  };
+  const Program programs[] = {
+      {"EPS", thickCurve},  {"SVG", thickCurve},         {"HPGL", thickCurve},
+      {"HPGL", errorBars},  {"SVG", errorBars},          {"WMF", dots},
+      {"GKSM", dots},       {"HPGL", denseGrid},         {"GKSM", denseGrid},
+      {"PSC", circleBelowThePage}};
   for (const Program& p : programs) expectSmallPlot(p, 32u << 20);
 }
 
