@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -153,10 +154,13 @@ void GKWFA(int n, const float* xray, const float* yray, float dist, const HatchP
   for (int i = 0; i < n; ++i)
     if (!std::isfinite(xray[i]) || !std::isfinite(yray[i])) return;
 
-  std::vector<int> work;
-  if (!resizeOrWarn(work, 2 * static_cast<std::size_t>(n))) return;
-  int* order = work.data();   // vertices by y
-  int* active = order + n;    // vertices with an edge that may still span a line
+  // The pieces of wide lines come by the thousand a call: small polygons need no allocation.
+  constexpr int kSmall = 16;
+  std::array<int, 2 * kSmall> small;
+  std::vector<int> large;
+  if (n > kSmall && !resizeOrWarn(large, 2 * static_cast<std::size_t>(n))) return;
+  int* order = n > kSmall ? large.data() : small.data();  // vertices by y
+  int* active = order + n;  // vertices with an edge that may still span a line
   int nActive = 0, next = 0;
   GKSORT(yray, n, order);
   const float ymin = yray[order[0]], ymax = yray[order[n - 1]];

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <numeric>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/state.h"
@@ -82,13 +84,12 @@ class CoreHatch {
                    .spacing;
     if (!(box_.xmin < box_.xmax && box_.ymin < box_.ymax && spacing_ > 0.f)) return;
     firstRow_ = std::floor(box_.ymin / spacing_);
-    rows_.resize(static_cast<std::size_t>(std::ceil(box_.ymax / spacing_) - firstRow_) + 1);
-    merged_.resize(rows_.size());
+    rows_ = std::ceil(box_.ymax / spacing_) - firstRow_ + 1.0;
   }
 
   // A convex piece of the line.
   void add(const float* x, const float* y, int n) {
-    if (rows_.empty()) return;
+    if (rows_ == 0.0) return;
     clipPolygon(x, y, n, box_, cut_);
     GKWFA(static_cast<int>(cut_.x.size()), cut_.x.data(), cut_.y.data(), spacing_,
           [this](const float* x2, const float* y2) { insert(x2[0], x2[1], y2[0]); });
@@ -96,67 +97,72 @@ class CoreHatch {
 
   // Merges the spans of every row; returns how many lines the hatch draws.
   std::size_t merge() {
-    std::size_t lines = 0;
-    for (std::vector<Span>& row : rows_) lines += mergeRow(row);
-    return lines;
-  }
-
-  // Takes in the rows of another hatch of the same window.
-  void absorb(const CoreHatch& other) {
-    for (std::size_t r = 0; r < rows_.size() && r < other.rows_.size(); ++r) {
-      std::vector<Span>& row = rows_[r];
-      row.insert(row.end(), other.rows_[r].begin(), other.rows_[r].end());
-      // Merged whenever it has doubled, the row stays as long as its union.
-      if (row.size() >= 2 * merged_[r] + 16) merged_[r] = mergeRow(row);
-    }
-  }
-
-  // Draws the merged rows.
-  void draw() const {
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-      const auto y = static_cast<float>((firstRow_ + static_cast<double>(r)) * spacing_);
-      for (const Span& s : rows_[r]) {
-        Pen pen;
-        pen.start(s.x1, y);
-        pen.to(s.x2, y);
+    // Ordered by row with a count of each (rows are few, spans many), then by start within
+    // each row.
+    std::vector<std::size_t> next(static_cast<std::size_t>(rows_) + 1, 0);
+    for (const Span& s : spans_) ++next[static_cast<std::size_t>(s.row) + 1];
+    std::partial_sum(next.begin(), next.end(), next.begin());
+    std::vector<Span> ordered(spans_.size());
+    for (const Span& s : spans_) ordered[next[static_cast<std::size_t>(s.row)]++] = s;
+    const auto byStart = [](const Span& a, const Span& b) { return a.x1 < b.x1; };
+    std::size_t kept = 0;
+    for (auto row = ordered.begin(); row != ordered.end();) {
+      const auto end = ordered.begin() + static_cast<std::ptrdiff_t>(next[static_cast<std::size_t>(row->row)]);
+      std::sort(row, end, byStart);
+      for (const Span& s : std::span(row, end)) {
+        if (kept > 0 && s.row == ordered[kept - 1].row && s.x1 <= ordered[kept - 1].x2) {
+          ordered[kept - 1].x2 = std::fmax(ordered[kept - 1].x2, s.x2);
+        } else {
+          ordered[kept++] = s;
+        }
       }
+      row = end;
+    }
+    ordered.resize(kept);
+    spans_ = std::move(ordered);
+    return merged_ = kept;
+  }
+
+  // Takes in the spans of another hatch of the same window.
+  void absorb(const CoreHatch& other) {
+    spans_.insert(spans_.end(), other.spans_.begin(), other.spans_.end());
+    // Merged whenever it has doubled, the hatch stays as long as its union.
+    if (spans_.size() >= 2 * merged_ + 16) merge();
+  }
+
+  // Draws the merged spans, row by row.
+  void draw() const {
+    for (const Span& s : spans_) {
+      const auto y = static_cast<float>((firstRow_ + s.row) * spacing_);
+      Pen pen;
+      pen.start(s.x1, y);
+      pen.to(s.x2, y);
     }
   }
 
  private:
+  // One allocation for all rows: a hatch holds a few spans in each of up to thousands.
   struct Span {
+    int row;  // from the first row of the window
     float x1, x2;
   };
-  static std::size_t mergeRow(std::vector<Span>& row) {
-    std::sort(row.begin(), row.end(), [](const Span& a, const Span& b) { return a.x1 < b.x1; });
-    std::size_t kept = 0;
-    for (const Span& s : row) {
-      if (kept > 0 && s.x1 <= row[kept - 1].x2) {
-        row[kept - 1].x2 = std::fmax(row[kept - 1].x2, s.x2);
-      } else {
-        row[kept++] = s;
-      }
-    }
-    row.resize(kept);
-    return kept;
-  }
   void insert(float x1, float x2, float y) {
     const double r = std::round(y / spacing_) - firstRow_;
-    if (!(r >= 0.0 && r < static_cast<double>(rows_.size()))) return;
-    std::vector<Span>& row = rows_[static_cast<std::size_t>(r)];
-    const Span s{std::fmin(x1, x2), std::fmax(x1, x2)};
-    // Pieces come along the line: a span mostly meets the one added before it.
-    if (!row.empty() && s.x1 <= row.back().x2 && s.x2 >= row.back().x1) {
-      row.back() = {std::fmin(row.back().x1, s.x1), std::fmax(row.back().x2, s.x2)};
+    if (!(r >= 0.0 && r < rows_)) return;
+    const Span s{static_cast<int>(r), std::fmin(x1, x2), std::fmax(x1, x2)};
+    // Pieces come along the line: a span often meets the one added before it.
+    Span* last = spans_.empty() ? nullptr : &spans_.back();
+    if (last && last->row == s.row && s.x1 <= last->x2 && s.x2 >= last->x1) {
+      *last = {s.row, std::fmin(last->x1, s.x1), std::fmax(last->x2, s.x2)};
     } else {
-      row.push_back(s);
+      spans_.push_back(s);
     }
   }
   Box box_{};
   float spacing_ = 1.f;
-  double firstRow_ = 0.0;
-  std::vector<std::vector<Span>> rows_;
-  std::vector<std::size_t> merged_;  // the length of each row when last merged
+  double firstRow_ = 0.0, rows_ = 0.0;
+  std::vector<Span> spans_;
+  std::size_t merged_ = 0;  // spans after the last merge
   PolygonCut cut_;
 };
 
