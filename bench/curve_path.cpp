@@ -1,16 +1,13 @@
 // The per-point path inside one process: a curve of N points through the line pipeline
 // and one writer, and the number formatting that the text writers do per coordinate.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "core/fixed_format.h"
 #include "damped_samples.h"
 #include "miralt.h"
+#include "quiet_protocol.h"
 
 namespace {
 
@@ -21,11 +18,7 @@ void curveToFile(benchmark::State& s, const char* output) {
   const auto dir = std::filesystem::temp_directory_path() / "miralt_curve_path";
   std::filesystem::create_directories(dir);
   std::filesystem::current_path(dir);
-  // The run protocol goes to /dev/null, the benchmark's report stays on stdout.
-  std::fflush(stdout);
-  const int saved = dup(1);
-  const int devnull = open("/dev/null", O_WRONLY);
-  dup2(devnull, 1);
+  const QuietProtocol quiet;
   for (auto _ : s) {
     using namespace miralt;
     METAFL(output);
@@ -36,10 +29,6 @@ void curveToFile(benchmark::State& s, const char* output) {
     CURVE(c.t.data(), c.y.data(), n);
     MIRFIN();
   }
-  std::fflush(stdout);
-  dup2(saved, 1);
-  close(saved);
-  close(devnull);
   s.SetItemsProcessed(s.iterations() * n);
 }
 

@@ -3,15 +3,12 @@
 // over), and a dashed curve 300 units wide on the metafile, whose insides are hatched as
 // one union.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <vector>
 
 #include "miralt.h"
+#include "quiet_protocol.h"
 
 namespace {
 
@@ -25,11 +22,7 @@ void wideDashedCurve(benchmark::State& s, const char* output, int width, int pas
   const auto dir = std::filesystem::temp_directory_path() / "miralt_wide_lines";
   std::filesystem::create_directories(dir);
   std::filesystem::current_path(dir);
-  // The run protocol goes to /dev/null, the benchmark's report stays on stdout.
-  std::fflush(stdout);
-  const int saved = dup(1);
-  const int devnull = open("/dev/null", O_WRONLY);
-  dup2(devnull, 1);
+  const QuietProtocol quiet;
   for (auto _ : s) {
     using namespace miralt;
     METAFL(output);
@@ -43,10 +36,6 @@ void wideDashedCurve(benchmark::State& s, const char* output, int width, int pas
     CURVE(x.data(), y.data(), n);
     MIRFIN();
   }
-  std::fflush(stdout);
-  dup2(saved, 1);
-  close(saved);
-  close(devnull);
   s.SetItemsProcessed(s.iterations() * n);
 }
 
