@@ -1,13 +1,12 @@
 // The per-point path inside one process: a curve of N points through the line pipeline
 // and one writer, and the number formatting that the text writers do per coordinate.
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <string>
 
 #include "core/fixed_format.h"
 #include "damped_samples.h"
 #include "miralt.h"
-#include "quiet_protocol.h"
+#include "plot_scratch.h"
 
 namespace {
 
@@ -15,10 +14,7 @@ namespace {
 void curveToFile(benchmark::State& s, const char* output) {
   const int n = static_cast<int>(s.range(0));
   const DampedSamples c(n);
-  const auto dir = std::filesystem::temp_directory_path() / "miralt_curve_path";
-  std::filesystem::create_directories(dir);
-  std::filesystem::current_path(dir);
-  const QuietProtocol quiet;
+  const PlotScratch scratch("miralt_curve_path");
   for (auto _ : s) {
     using namespace miralt;
     METAFL(output);

@@ -3,14 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "miralt.h"
-#include "quiet_protocol.h"
+#include "plot_scratch.h"
 
 namespace {
 
 void symbolsOnRaster(benchmark::State& s) {
   using namespace miralt;
   const int nsym = static_cast<int>(s.range(0));
-  const QuietProtocol quiet;
+  const PlotScratch scratch;
   METAFL("VIRT");
   MIRINI();
   SYMSIZ(40);

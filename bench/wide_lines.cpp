@@ -3,12 +3,11 @@
 // over), and a dashed curve 300 units wide on the metafile, whose insides are hatched as
 // one union.
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <random>
 #include <vector>
 
 #include "miralt.h"
-#include "quiet_protocol.h"
+#include "plot_scratch.h"
 
 namespace {
 
@@ -19,10 +18,7 @@ void wideDashedCurve(benchmark::State& s, const char* output, int width, int pas
   std::vector<float> x(static_cast<std::size_t>(n)), y(x.size());
   for (std::size_t i = 0; i < x.size(); ++i)
     x[i] = 3.f + 4.f * across(random), y[i] = 0.6f + 0.8f * across(random);
-  const auto dir = std::filesystem::temp_directory_path() / "miralt_wide_lines";
-  std::filesystem::create_directories(dir);
-  std::filesystem::current_path(dir);
-  const QuietProtocol quiet;
+  const PlotScratch scratch("miralt_wide_lines");
   for (auto _ : s) {
     using namespace miralt;
     METAFL(output);
