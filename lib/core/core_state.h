@@ -1,5 +1,7 @@
 #pragma once
 // Control, message and page members of the state block.
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -46,6 +48,12 @@ struct PageState {
 
   // The screen window or raster buffer of the plot in pixels, fixed by MIRINI.
   int windowX = 0, windowY = 0, windowWidth = 0, windowHeight = 0;
+
+  // A y position counted from the lower edge as the page counts it, from the upper one;
+  // positions beyond the range of int stay at its ends.
+  int mirroredY(long long y) const {
+    return static_cast<int>(std::clamp<long long>(nyp - y, INT_MIN, INT_MAX));
+  }
 };
 
 }  // namespace miralt::detail

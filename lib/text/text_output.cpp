@@ -234,7 +234,7 @@ using namespace detail;
 void MESSAG(std::string_view s, int nx, int ny) {
   if (JQQLEV(1, 3, "MESSAG") != 0) return;
   const PageState& p = state().page;
-  if ((nx != 999 || ny != 999) && p.lowerLeftOrigin != 0) ny = p.nyp - ny;
+  if ((nx != 999 || ny != 999) && p.lowerLeftOrigin != 0) ny = p.mirroredY(ny);
   QQMESS(s, nx, ny);
 }
 

@@ -151,6 +151,14 @@ TEST_F(BoundedWorkTest, ExtremeArgumentsFinishInTime) {
            DTEXT(std::string(5000, 'W'), 0, 1000, 30, 200000);
          });
        }},
+      {"messages at the ends of int, counted from the lower edge",
+       [] {
+         PAGORG("LOWER");
+         plot("GKSM", [] {
+           MESSAG("far", 100, INT_MIN + 1);
+           MESSAG("far", INT_MIN, INT_MAX);
+         });
+       }},
       {"grid of 10^8 lines", [] { plot("GKSM", [] {
                                    axes(0.f, 10.f, 0.f, 2.f);
                                    GRID(100000000, 5);
