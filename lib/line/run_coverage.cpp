@@ -98,7 +98,7 @@ bool RunCoverage::worthwhile(const Box& window, float d) {
   const float w = window.xmax - window.xmin, h = window.ymax - window.ymin;
   const float cellWidth = w / static_cast<float>(cellsAcross(w, d));
   const float cellHeight = h / static_cast<float>(cellsAcross(h, d));
-  return std::hypot(cellWidth, cellHeight) < d;
+  return std::hypot(cellWidth, cellHeight) < 2.f * d;
 }
 
 void RunCoverage::markAll() {
