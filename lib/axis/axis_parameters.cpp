@@ -100,7 +100,7 @@ void AXSPOS(int nxa, int nya) {
   if (!onPage(nxa, p.originShiftX, p.nxp) || !onPage(nya, p.originShiftY, p.nyp)) return;
   AxisState& a = axis();
   a.nxa = nxa;
-  a.nya = (p.lowerLeftOrigin != 0 && p.internalCall != 1) ? p.mirroredY(nya) : nya;
+  a.nya = p.callerY(nya);
   a.originAnchored = 0;
   a.panel = {};  // the caller places the axis system now
 }

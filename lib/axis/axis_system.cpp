@@ -155,7 +155,7 @@ void GRAF(float xa, float xe, float xor_, float xstp, float ya, float ye, float 
       const PageState& p = state().page;
       st.userOriginX = NXPOSN(0.f);
       const int oy = NYPOSN(0.f);
-      st.userOriginY = (p.lowerLeftOrigin != 0 && p.internalCall != 1) ? p.mirroredY(oy) : oy;
+      st.userOriginY = p.callerY(oy);
     }
   }
   if (st.centring == 1 && st.projectedInto3d == 0) {

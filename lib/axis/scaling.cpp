@@ -288,7 +288,7 @@ int NYPOSN(float y) {
   if (JQQLGX(&y, 1, 2) != 0) return 0;
   const int ny = static_cast<int>(plotY(y) + 0.5f);
   const PageState& p = state().page;
-  return (p.lowerLeftOrigin != 0 && p.internalCall != 1) ? p.mirroredY(ny) : ny;
+  return p.callerY(ny);
 }
 
 }  // namespace miralt

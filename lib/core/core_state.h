@@ -54,6 +54,9 @@ struct PageState {
   int mirroredY(long long y) const {
     return static_cast<int>(std::clamp<long long>(nyp - y, INT_MIN, INT_MAX));
   }
+  // A y position of a caller as the page counts it: mirrored with the origin at the lower
+  // left, except within the library's own calls.
+  int callerY(int y) const { return lowerLeftOrigin != 0 && internalCall != 1 ? mirroredY(y) : y; }
 };
 
 }  // namespace miralt::detail

@@ -23,12 +23,11 @@ void penTo(const LineState& l, float x, float y) {
 
 // The stretch of the piece from (x0, y0) to (x1, y1) whose dashes can show on the page: the
 // part within the clipping window widened by a straight line's reach, as distances from
-// (x0, y0) for a piece of the given length. Empty (from == to == length) when no part can
-// show. Only the dashes at the piece's ends can turn a corner, and the walk never steps
-// over those.
+// (x0, y0) for a piece of the given length; the ends as the output gets them. Empty (from ==
+// to == length) when no part can show. Only the dashes at the piece's ends can turn a
+// corner, and the walk never steps over those.
 std::pair<double, double> visibleStretch(const LineState& l, float x0, float y0, float x1,
                                          float y1, float length) {
-  if (l.affineOn) BTRF01(x0, y0), BTRF01(x1, y1);
   const Box box = straightReachBox(l);
   const double xmin = box.xmin, ymin = box.ymin, xmax = box.xmax, ymax = box.ymax;
   // Liang-Barsky: the parameter range of the piece inside the widened window.
@@ -48,10 +47,10 @@ std::pair<double, double> visibleStretch(const LineState& l, float x0, float y0,
   return {t0 * length, t1 * length};
 }
 
-// Whether the piece lies wholly on what its run has painted: then it shows nothing new.
+// Whether the piece (ends as the output gets them) lies wholly on what its run has
+// painted: then it shows nothing new.
 bool heldInRun(const LineState& l, float x0, float y0, float x1, float y1) {
   if (!l.runCoverage) return false;
-  if (l.affineOn) BTRF01(x0, y0), BTRF01(x1, y1);
   const float xs[2] = {x0, x1}, ys[2] = {y0, y1};
   bool held = false;
   paintedInRun(xs, ys, 2, &held);
@@ -131,8 +130,10 @@ void connectWalked(LineState& l, float qx, float qy) {
   // that runs far off the page, or over what the run has painted, costs no more than the
   // dashes that land on it.
   const float x0 = px, y0 = py;
-  auto [visibleFrom, visibleTo] = visibleStretch(l, x0, y0, ex, ey, total);
-  if (visibleFrom < visibleTo && heldInRun(l, x0, y0, ex, ey)) visibleFrom = visibleTo = total;
+  float ax = x0, ay = y0, bx = ex, by = ey;
+  if (l.affineOn) BTRF01(ax, ay), BTRF01(bx, by);
+  auto [visibleFrom, visibleTo] = visibleStretch(l, ax, ay, bx, by, total);
+  if (visibleFrom < visibleTo && heldInRun(l, ax, ay, bx, by)) visibleFrom = visibleTo = total;
   const Period period = patternPeriod(l);
   float length = total;
   double walked = 0.0;

@@ -24,8 +24,6 @@ int cellsAcross(float extent, float d) {
   return n < static_cast<float>(kMostCells) ? static_cast<int>(n) : kMostCells;
 }
 
-bool emptyWindow(const Box& w) { return w.xmax < w.xmin || w.ymax < w.ymin; }
-
 bool usableWindow(const Box& w) {
   return std::isfinite(w.xmax - w.xmin) && std::isfinite(w.ymax - w.ymin) && w.xmax > w.xmin &&
          w.ymax > w.ymin;
@@ -72,8 +70,7 @@ std::uint64_t bitRange(int first, int last) {
 
 }  // namespace
 
-RunCoverage::RunCoverage(const Box& window, float d)
-    : window_(window), offPage_(emptyWindow(window)) {
+RunCoverage::RunCoverage(const Box& window, float d) : window_(window) {
   if (!usableWindow(window)) return;
   columns_ = cellsAcross(window.xmax - window.xmin, d);
   rows_ = cellsAcross(window.ymax - window.ymin, d);
@@ -93,7 +90,7 @@ RunCoverage::RunCoverage(const Box& window, float d)
 }
 
 bool RunCoverage::worthwhile(const Box& window, float d) {
-  if (emptyWindow(window)) return true;
+  if (window.empty()) return true;
   if (!usableWindow(window)) return false;
   const float w = window.xmax - window.xmin, h = window.ymax - window.ymin;
   const float cellWidth = w / static_cast<float>(cellsAcross(w, d));

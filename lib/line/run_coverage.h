@@ -27,7 +27,7 @@ class RunCoverage {
   void markDisc(float cx, float cy, float d);
   // Whether the whole window is painted, or lies off the page: nothing more of the run can
   // show.
-  bool full() const { return offPage_ || (columns_ > 0 && bare_ == 0); }
+  bool full() const { return window_.empty() || (columns_ > 0 && bare_ == 0); }
   // Whether every cell of the window that the box meets is painted.
   bool holds(const Box& extent) const;
   // Whether every cell of the window within d of the segment (or of its ends) is painted.
@@ -45,7 +45,6 @@ class RunCoverage {
 
   static constexpr int kBlock = 8;  // cells a side of a block
   Box window_;
-  bool offPage_ = false;  // the window cut to the page is empty
   int columns_ = 0, rows_ = 0, words_ = 0;  // words_: bit words a row
   float cellWidth_ = 0.f, cellHeight_ = 0.f;
   std::vector<std::uint64_t> bits_;  // a bit a painted cell, row by row

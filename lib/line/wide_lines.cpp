@@ -84,12 +84,12 @@ class CoreHatch {
                    .spacing;
     if (!(box_.xmin < box_.xmax && box_.ymin < box_.ymax && spacing_ > 0.f)) return;
     firstRow_ = std::floor(box_.ymin / spacing_);
-    rows_ = std::ceil(box_.ymax / spacing_) - firstRow_ + 1.0;
+    rows_ = static_cast<int>(std::ceil(box_.ymax / spacing_) - firstRow_) + 1;
   }
 
   // A convex piece of the line.
   void add(const float* x, const float* y, int n) {
-    if (rows_ == 0.0) return;
+    if (rows_ == 0) return;
     clipPolygon(x, y, n, box_, cut_);
     GKWFA(static_cast<int>(cut_.x.size()), cut_.x.data(), cut_.y.data(), spacing_,
           [this](const float* x2, const float* y2) { insert(x2[0], x2[1], y2[0]); });
@@ -107,7 +107,8 @@ class CoreHatch {
     const auto byStart = [](const Span& a, const Span& b) { return a.x1 < b.x1; };
     std::size_t kept = 0;
     for (auto row = ordered.begin(); row != ordered.end();) {
-      const auto end = ordered.begin() + static_cast<std::ptrdiff_t>(next[static_cast<std::size_t>(row->row)]);
+      const auto rowEnd = next[static_cast<std::size_t>(row->row)];
+      const auto end = ordered.begin() + static_cast<std::ptrdiff_t>(rowEnd);
       std::sort(row, end, byStart);
       for (const Span& s : std::span(row, end)) {
         if (kept > 0 && s.row == ordered[kept - 1].row && s.x1 <= ordered[kept - 1].x2) {
@@ -148,7 +149,7 @@ class CoreHatch {
   };
   void insert(float x1, float x2, float y) {
     const double r = std::round(y / spacing_) - firstRow_;
-    if (!(r >= 0.0 && r < rows_)) return;
+    if (!(r >= 0.0 && r < static_cast<double>(rows_))) return;
     const Span s{static_cast<int>(r), std::fmin(x1, x2), std::fmax(x1, x2)};
     // Pieces come along the line: a span often meets the one added before it.
     Span* last = spans_.empty() ? nullptr : &spans_.back();
@@ -160,7 +161,8 @@ class CoreHatch {
   }
   Box box_{};
   float spacing_ = 1.f;
-  double firstRow_ = 0.0, rows_ = 0.0;
+  double firstRow_ = 0.0;
+  int rows_ = 0;
   std::vector<Span> spans_;
   std::size_t merged_ = 0;  // spans after the last merge
   PolygonCut cut_;

@@ -12,6 +12,8 @@ struct Box {
   bool meets(const Box& b) const {
     return xmin <= b.xmax && b.xmin <= xmax && ymin <= b.ymax && b.ymin <= ymax;
   }
+  // Turned over: a window cut to the page that it lies beside.
+  bool empty() const { return xmax < xmin || ymax < ymin; }
   Box widened(float d) const { return {xmin - d, ymin - d, xmax + d, ymax + d}; }
   Box shifted(float dx, float dy) const { return {xmin + dx, ymin + dy, xmax + dx, ymax + dy}; }
 };
